@@ -1,0 +1,1 @@
+// TODO(lead): remove once every layer has sources.

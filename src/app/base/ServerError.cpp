@@ -1,0 +1,8 @@
+#include "app/base/ServerError.h"
+
+QString toText(WWWError error)
+{
+    static constexpr const char* names[] = {"InternetUnavailable", "ServerError",   "UserDoesntExist",
+                                            "WrongData",           "EmptyResponse", "None"};
+    return names[int(error)];
+}

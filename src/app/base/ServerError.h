@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+/// How a call to the game server ended.
+enum class WWWError { InternetUnavailable, ServerError, UserDoesntExist, WrongData, EmptyResponse, None };
+
+QString toText(WWWError error);
+
+namespace Quorvin {
+
+/// Why a call to the account server failed.
+struct ServerError {
+    QString Name;
+    QString Message;
+    int Code = 0;
+    /// The HTTP status.
+    int Status = 0;
+    QString Type;
+};
+
+} // namespace Quorvin
