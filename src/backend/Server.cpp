@@ -1,0 +1,111 @@
+#include "backend/Server.h"
+
+#include "backend/Secrets.h"
+#include "backend/api/Router.h"
+#include "backend/net/HttpService.h"
+#include "backend/net/PushHub.h"
+#include "backend/services/Accounts.h"
+#include "backend/services/Battles.h"
+#include "backend/services/Chat.h"
+#include "backend/services/CloudSaves.h"
+#include "backend/services/Reports.h"
+#include "backend/services/Transfers.h"
+#include "backend/services/Users.h"
+#include "backend/services/Versions.h"
+#include "backend/store/Database.h"
+#include "backend/store/PrivateFiles.h"
+
+#include <fstream>
+
+namespace backend {
+namespace {
+
+constexpr std::size_t signingKeyLength = 16;
+
+std::string loadOrMakeKey(const std::filesystem::path& file)
+{
+    if (!std::filesystem::exists(file))
+        writePrivateFile(file, randomText(signingKeyLength) + '\n');
+    std::string key;
+    if (!(std::ifstream(file) >> key))
+        throw std::runtime_error("Cannot read a signing key from " + file.string());
+    return key;
+}
+
+/// Makes the data folder and fills in what the options leave to it.
+ServerOptions completed(ServerOptions options)
+{
+    if (options.dataDir.empty())
+        throw std::invalid_argument("The server needs a data folder");
+    initSecrets();
+    makePrivateFolder(options.dataDir);
+    if (options.signingKey.empty())
+        options.signingKey = loadOrMakeKey(options.dataDir / "signing.key");
+    while (options.publicUrl.ends_with('/'))
+        options.publicUrl.pop_back();
+    return options;
+}
+
+} // namespace
+
+/// In order of need: the HTTP service comes last, so it stops before anything that its calls use.
+struct Server::Parts {
+    explicit Parts(ServerOptions chosen) : options(completed(std::move(chosen))) {}
+
+    ServerOptions options;
+    Database database{options.dataDir / "server.db3", options.clock};
+    PushHub pushHub{options.listenAddress, options.pushPort};
+    Router router{options, database, pushHub};
+
+    Users users{router, database};
+    Accounts accounts{router, database, options};
+    Battles battles{router, database};
+    Chat chat{router, database};
+    CloudSaves cloudSaves{router, database};
+    Transfers transfers{router, database, options.deviceLimit};
+    Reports reports{router, database, options.reportBytesKept};
+    Versions versions{router, options};
+
+    HttpService http{options.listenAddress, options.port, router};
+};
+
+Server::Server(ServerOptions options) : _parts(std::make_unique<Parts>(std::move(options))) {}
+
+Server::~Server() = default;
+
+int Server::port() const
+{
+    return _parts->http.port();
+}
+
+int Server::pushPort() const
+{
+    return _parts->pushHub.port();
+}
+
+std::string Server::url() const
+{
+    const ServerOptions& options = _parts->options;
+    if (!options.publicUrl.empty())
+        return options.publicUrl;
+    const bool isIpv6 = options.listenAddress.find(':') != std::string::npos;
+    const std::string host = isIpv6 ? '[' + options.listenAddress + ']' : options.listenAddress;
+    return "http://" + host + ':' + std::to_string(port());
+}
+
+const std::string& Server::signingKey() const
+{
+    return _parts->options.signingKey;
+}
+
+const std::string& Server::identity() const
+{
+    return _parts->database.identity();
+}
+
+bool Server::isOnline(int userId) const
+{
+    return _parts->pushHub.isOnline(userId);
+}
+
+} // namespace backend

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace backend {
+
+/// How much work one password hash takes. `Cheap` is for tests only.
+enum class PasswordCost { Standard, Cheap };
+
+/// Everything that can be chosen about a `Server`. Only `dataDir` has to be set.
+struct ServerOptions {
+    /// Holds the database, the signing key and the mail outbox; made when missing.
+    std::filesystem::path dataDir;
+    /// A numeric IPv4 or IPv6 address.
+    std::string listenAddress = "127.0.0.1";
+    /// 0 takes any free port.
+    int port = 0;
+    int pushPort = 0;
+    /// The root URL that clients sign. Empty means "http://" and each request's Host header.
+    std::string publicUrl;
+    /// Empty means the key in `dataDir`/signing.key, made on first start.
+    std::string signingKey;
+    /// Lets the tokens of the stand-in social providers pass.
+    bool testMode = false;
+
+    /// Apps older than this are blocked until they are updated.
+    std::string requiredVersion = "0.0.0";
+    /// Apps at or below this version (compared as text) are offered `updateLink`.
+    std::string outdatedVersion = "0";
+    std::string updateLink;
+    /// The interface language that the offer is for, or "all".
+    std::string updateLanguage = "all";
+
+    /// How many different devices may fetch the save behind one transfer code.
+    int deviceLimit = 3;
+    /// The oldest error reports and support logs go when all together are larger than this.
+    int reportBytesKept = 16 << 20;
+    PasswordCost passwordCost = PasswordCost::Standard;
+
+    /// Both are called on the server's own threads, possibly on several at once.
+    std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
+    std::function<void(const std::string& line)> log = [](const std::string&) {};
+};
+
+} // namespace backend

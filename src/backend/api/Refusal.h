@@ -1,0 +1,23 @@
+#pragma once
+
+#include "backend/api/Reply.h"
+
+#include <stdexcept>
+
+namespace backend {
+
+/// Thrown to turn a call down; whatever its transaction changed is rolled back.
+/// The message is logged, so it must never quote the request.
+class Refusal : public std::runtime_error {
+public:
+    /// `code` tells apart the refusals that a log-in flow has a message for. It defaults to the status.
+    Refusal(Status status, const std::string& message, std::optional<int> code = std::nullopt);
+
+    Reply reply() const;
+
+private:
+    Status _status;
+    int _code;
+};
+
+} // namespace backend

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace backend {
+
+/// A call as it arrived. The views live as long as it is being answered.
+struct Request {
+    std::string method;
+    /// Path and query, exactly as the client wrote them.
+    std::string target;
+    std::string host;
+    std::string accessRnd;
+    std::string accessHash;
+    std::string dataHash;
+    std::string_view body;
+    /// Query parameters, form fields and uploaded files.
+    std::map<std::string_view, std::string_view> fields;
+
+    /// What stood in the path for each "{n}" of the route, and for its "{code}".
+    std::vector<int> numbers;
+    std::string code;
+
+    /// Empty when the field is missing.
+    std::string_view field(std::string_view name) const
+    {
+        const auto found = fields.find(name);
+        return found == fields.end() ? "" : found->second;
+    }
+};
+
+} // namespace backend

@@ -1,0 +1,110 @@
+#include "backend/api/Router.h"
+
+#include "backend/Secrets.h"
+#include "backend/Text.h"
+#include "backend/api/Refusal.h"
+#include "backend/api/Signature.h"
+#include "backend/net/PushHub.h"
+#include "backend/store/Database.h"
+
+#include <QByteArray>
+
+namespace backend {
+namespace {
+
+std::string_view takeSegment(std::string_view& path)
+{
+    const std::string_view segment = path.substr(0, path.find('/'));
+    path.remove_prefix(std::min(path.size(), segment.size() + 1));
+    return segment;
+}
+
+/// Segments are cut before they are unescaped, so an escaped slash in a code stays inside it.
+bool matches(std::string_view pattern, std::string_view call, Request& request)
+{
+    request.numbers.clear();
+    while (!pattern.empty() && !call.empty()) {
+        const std::string_view expected = takeSegment(pattern);
+        const std::string_view segment = takeSegment(call);
+        if (expected == "{code}")
+            request.code = QByteArray::fromPercentEncoding({segment.data(), std::ssize(segment)}).toStdString();
+        else if (const auto number = parseDecimal(segment); number && expected == "{n}")
+            request.numbers.push_back(*number);
+        else if (segment != expected || expected == "{n}")
+            return false;
+    }
+    return pattern.empty() && call.empty();
+}
+
+} // namespace
+
+Router::Router(const ServerOptions& options, Database& database, PushHub& pushHub)
+    : _options(options), _database(database), _pushHub(pushHub)
+{
+}
+
+Reply Router::answer(Request request) const
+{
+    const Route* route = findRoute(request);
+    Reply reply;
+    std::string reason;
+    try {
+        if (!route)
+            throw Refusal(Status::NotFound, "No such call");
+        checkSignature(*route, request);
+        reply = run(*route, request);
+    } catch (const Refusal& refusal) {
+        reply = refusal.reply();
+        reason = refusal.what();
+    } catch (const std::exception& fault) {
+        reply = Refusal(Status::ServerFault, "The server could not do this").reply();
+        reason = fault.what();
+    }
+    if (reply.push)
+        _pushHub.send(reply.push->userId, reply.push->message);
+    // The route's pattern is logged and never the path, which may hold a transfer code.
+    _options.log(std::string(route ? route->call : "?") + " | " + std::to_string(static_cast<int>(reply.status)) +
+                 (reason.empty() ? "" : " | " + reason));
+    return reply;
+}
+
+const Router::Route* Router::findRoute(Request& request) const
+{
+    const std::string call = request.method + ' ' + request.target.substr(0, request.target.find('?'));
+    for (const Route& route : _routes) {
+        if (matches(route.call, call, request))
+            return &route;
+    }
+    return nullptr;
+}
+
+void Router::checkSignature(const Route& route, const Request& request) const
+{
+    if (route.kind == Kind::Unsigned)
+        return;
+    const std::string root = _options.publicUrl.empty() ? "http://" + request.host : _options.publicUrl;
+    const std::string_view payload = route.kind == Kind::Upload ? request.dataHash : request.body;
+    const std::string expected =
+        signatureOf(_options.signingKey, request.accessRnd, request.method, root + request.target, payload);
+    if (!sameSecret(expected, request.accessHash))
+        throw Refusal(Status::Unauthorized, "The signature is wrong: check the key and the server's address");
+}
+
+Reply Router::run(const Route& route, const Request& request) const
+{
+    if (route.kind == Kind::OwnTransactions)
+        return route.handler(request);
+    return _database.transact([&] { return route.handler(request); });
+}
+
+std::string_view verifiedUpload(const Request& request, std::string_view expectedHash)
+{
+    const std::string_view file = request.field("dump");
+    if (file.empty())
+        throw Refusal(Status::BadRequest, "The form has no \"dump\"");
+    if (!sameSecret(expectedHash, request.dataHash))
+        throw Refusal(Status::BadRequest, "The upload does not match its Data-Hash");
+    return file;
+}
+
+} // namespace backend

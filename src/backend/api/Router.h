@@ -1,0 +1,60 @@
+#pragma once
+
+#include "backend/api/Reply.h"
+#include "backend/api/Request.h"
+
+#include <functional>
+
+namespace backend {
+
+class Database;
+class PushHub;
+struct ServerOptions;
+
+/// Takes a request to its handler: checks the signature, runs the handler in a transaction, commits, and only
+/// then pushes and answers.
+class Router {
+public:
+    /// How a call differs from the usual signed one.
+    enum class Kind {
+        Usual,
+        /// A form with a file. Its "Data-Hash" is signed in place of the body, and the handler verifies it.
+        Upload,
+        /// Runs transactions of its own, so that nobody waits while it hashes a password.
+        OwnTransactions,
+        Unsigned,
+    };
+
+    Router(const ServerOptions& options, Database& database, PushHub& pushHub);
+
+    /// In `call`, such as "GET /users/{n}", "{n}" stands for a decimal number and "{code}" for any one segment.
+    template <class Service>
+    void add(std::string_view call, Service* service, Reply (Service::*handler)(const Request&),
+             Kind kind = Kind::Usual)
+    {
+        _routes.push_back({call, std::bind_front(handler, service), kind});
+    }
+
+    Reply answer(Request request) const;
+
+private:
+    struct Route {
+        std::string_view call;
+        std::function<Reply(const Request&)> handler;
+        Kind kind;
+    };
+
+    const Route* findRoute(Request& request) const;
+    void checkSignature(const Route& route, const Request& request) const;
+    Reply run(const Route& route, const Request& request) const;
+
+    const ServerOptions& _options;
+    Database& _database;
+    PushHub& _pushHub;
+    std::vector<Route> _routes;
+};
+
+/// The file of an upload. Refuses the call when there is none or `expectedHash` is not its "Data-Hash".
+std::string_view verifiedUpload(const Request& request, std::string_view expectedHash);
+
+} // namespace backend

@@ -1,0 +1,111 @@
+#include "backend/Server.h"
+#include "backend/net/Descriptor.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <csignal>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr int defaultPort = 41713;
+constexpr int defaultPushPort = 41714;
+constexpr int highestPort = 65535;
+
+void describeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription("The Tarvelo game and account server, for learners who trust each other.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"data-dir", "Folder for the database, signing.key and the mail outbox. Required.", "DIR"},
+        {"listen", "Numeric address to listen on; 127.0.0.1 by default.", "ADDR"},
+        {"port", "HTTP port; 41713 by default, 0 takes a free one.", "N"},
+        {"push-port", "Push socket port; 41714 by default, one higher in test mode, 0 takes a free one.", "N"},
+        {"public-url", "The root URL that the apps use, when a proxy stands in front.", "URL"},
+        {"test-mode", "Accept the tokens of the stand-in social providers."},
+        {"device-limit", "How many devices may use one transfer code; 3 by default.", "N"},
+        {"required-version", "Block apps older than this version.", "VERSION"},
+        {"outdated-version", "Offer an update to apps at or below this version.", "VERSION"},
+        {"update-link", "The page that the update offer opens.", "URL"},
+        {"update-language", "Offer the update in this interface language only.", "CODE"},
+    });
+}
+
+backend::ServerOptions readOptions(const QCommandLineParser& parser)
+{
+    const auto readText = [&](const char* name, std::string& value) {
+        if (parser.isSet(name))
+            value = parser.value(name).toStdString();
+    };
+    const auto number = [&](const char* name, int fallback, int highest) {
+        bool valid = true;
+        const int value = parser.isSet(name) ? parser.value(name).toInt(&valid) : fallback;
+        if (!valid || value < 0 || value > highest)
+            throw std::invalid_argument(std::string("--") + name + " takes a number from 0 to " +
+                                        std::to_string(highest));
+        return value;
+    };
+    if (!parser.isSet("data-dir") || !parser.positionalArguments().isEmpty())
+        throw std::invalid_argument("Usage: tarvelo-server --data-dir DIR [options]; --help lists the options");
+
+    backend::ServerOptions options;
+    options.dataDir = parser.value("data-dir").toStdString();
+    options.testMode = parser.isSet("test-mode");
+    options.port = number("port", defaultPort, highestPort);
+    options.pushPort = number("push-port", defaultPushPort + (options.testMode ? 1 : 0), highestPort);
+    options.deviceLimit = number("device-limit", options.deviceLimit, std::numeric_limits<int>::max());
+    readText("listen", options.listenAddress);
+    readText("public-url", options.publicUrl);
+    readText("required-version", options.requiredVersion);
+    readText("outdated-version", options.outdatedVersion);
+    readText("update-link", options.updateLink);
+    readText("update-language", options.updateLanguage);
+    return options;
+}
+
+void printLine(const std::string& line)
+{
+    std::printf("%s %s\n", qPrintable(QDateTime::currentDateTimeUtc().toString(Qt::ISODate)), line.c_str());
+    std::fflush(stdout);
+}
+
+void serveUntilSignalled(backend::ServerOptions options)
+{
+    // Blocked before the server's threads start, so that they inherit the mask and only sigwait sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    backend::raiseDescriptorLimit();
+    options.log = printLine;
+    const std::string keyFile = (options.dataDir / "signing.key").string();
+    const backend::Server server(std::move(options));
+    printLine("Serving " + server.url() + ", push port " + std::to_string(server.pushPort()) + ", key in " + keyFile);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    printLine("Stopping");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.process(application);
+    try {
+        serveUntilSignalled(readOptions(parser));
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tarvelo-server: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,170 @@
+#include "backend/services/Accounts.h"
+
+#include "backend/Secrets.h"
+#include "backend/Text.h"
+#include "backend/api/JsonBody.h"
+#include "backend/api/Refusal.h"
+#include "backend/services/SocialIdentity.h"
+#include "backend/store/Database.h"
+
+#include <algorithm>
+
+namespace backend {
+namespace {
+
+// The "code" values that the apps have messages for.
+constexpr int unknownEmailCode = 1;
+constexpr int wrongPasswordCode = 2;
+constexpr int expiredResetCode = 2;
+
+constexpr std::size_t longestEmail = 254;
+constexpr std::size_t shortestPassword = 6;
+
+bool containsAnyOf(std::string_view text, std::string_view characters)
+{
+    return text.find_first_of(characters) != std::string_view::npos;
+}
+
+/// The address goes into a mail header, so it may hold nothing that could end it or add a recipient.
+std::string validEmail(const JsonBody& body)
+{
+    std::string email = folded(body.text("email"));
+    const bool hasControls = std::ranges::any_of(email, [](unsigned char byte) { return byte <= ' '; });
+    if (email.size() > longestEmail || std::ranges::count(email, '@') != 1 || !containsAnyOf(email, ".") ||
+        hasControls || containsAnyOf(email, ",;<>"))
+        throw Refusal(Status::BadRequest, "This is not an e-mail address");
+    return email;
+}
+
+const std::string& validPassword(const JsonBody& body)
+{
+    constexpr std::string_view letters = lettersAndDigits.substr(0, lettersAndDigits.find('0'));
+    constexpr std::string_view digits = lettersAndDigits.substr(letters.size());
+    const std::string& password = body.text("password");
+    if (password.size() < shortestPassword || !containsAnyOf(password, letters) || !containsAnyOf(password, digits))
+        throw Refusal(Status::BadRequest, "A password needs six characters, a Latin letter and a digit");
+    return password;
+}
+
+Reply loggedIn(int userId)
+{
+    return Reply::json({{"id", userId}});
+}
+
+} // namespace
+
+Accounts::Accounts(Router& router, Database& database, const ServerOptions& options)
+    : _options(options), _database(database), _players(database), _resetCodes(database, options.dataDir / "outbox")
+{
+    constexpr auto slow = Router::Kind::OwnTransactions;
+    router.add("POST /users/register-by-email", this, &Accounts::registerByEmail, slow);
+    router.add("PUT /users/log-in-by-email", this, &Accounts::logInByEmail, slow);
+    router.add("PUT /users/sign-in-by-social-network", this, &Accounts::signInBySocialNetwork);
+    router.add("PUT /users/generate-email-recovery-code", this, &Accounts::sendResetCode);
+    router.add("PUT /users/check-email-recovery-code", this, &Accounts::checkResetCode);
+    router.add("POST /users/change-password", this, &Accounts::changePassword, slow);
+}
+
+Reply Accounts::registerByEmail(const Request& request)
+{
+    const JsonBody body(request.body);
+    const std::string email = validEmail(body);
+    const std::string hash = hashPassword(validPassword(body), _options.passwordCost);
+    return _database.transact([&] {
+        if (userWithEmail(email))
+            throw Refusal(Status::Conflict, "This e-mail address is taken");
+        const int userId = _players.create();
+        _database.run("INSERT INTO email_accounts (user_id, email, password_hash) VALUES (?, ?, ?)", userId, email,
+                      hash);
+        return loggedIn(userId);
+    });
+}
+
+Reply Accounts::logInByEmail(const Request& request)
+{
+    const JsonBody body(request.body);
+    const auto [userId, hash] = _database.transact([&] {
+        auto row = _database.query("SELECT user_id, password_hash FROM email_accounts WHERE email = ?",
+                                   folded(body.text("email")));
+        if (!row.executeStep())
+            throw Refusal(Status::NotFound, "No account has this e-mail address", unknownEmailCode);
+        return std::pair(row.getColumn(0).getInt(), row.getColumn(1).getString());
+    });
+    if (!passwordMatches(hash, body.text("password")))
+        throw Refusal(Status::Forbidden, "The password is wrong", wrongPasswordCode);
+    return loggedIn(userId);
+}
+
+Reply Accounts::signInBySocialNetwork(const Request& request)
+{
+    const JsonBody body(request.body);
+    const auto identity = SocialIdentity::verified(body, _options.testMode);
+    auto known =
+        _database.query("SELECT user_id, provider_user_id FROM social_accounts WHERE provider = ? AND account = ?",
+                        identity.provider, identity.account);
+    if (known.executeStep()) {
+        if (known.getColumn(1).getString() != identity.providerUserId)
+            throw Refusal(Status::Forbidden, "The token belongs to another user");
+        return loggedIn(known.getColumn(0).getInt());
+    }
+    const int userId = userForNewSocialAccount(body.optionalNumber("id").value_or(0));
+    _database.run("INSERT INTO social_accounts (user_id, provider, account, provider_user_id) VALUES (?, ?, ?, ?)",
+                  userId, identity.provider, identity.account, identity.providerUserId);
+    return loggedIn(userId);
+}
+
+Reply Accounts::sendResetCode(const Request& request)
+{
+    const std::string email = validEmail(JsonBody(request.body));
+    _resetCodes.issue(requireUserWithEmail(email), email);
+    return Reply::json({{"_email_is_sent", "true"}});
+}
+
+Reply Accounts::checkResetCode(const Request& request)
+{
+    const JsonBody body(request.body);
+    // Returned rather than thrown, so that the used try is committed.
+    if (!_resetCodes.check(requireUserWithEmail(validEmail(body)), body.number("code")))
+        return Refusal(Status::Forbidden, "The code is wrong or has expired").reply();
+    return Reply::json("ok");
+}
+
+Reply Accounts::changePassword(const Request& request)
+{
+    const JsonBody body(request.body);
+    const std::string email = validEmail(body);
+    const std::string hash = hashPassword(validPassword(body), _options.passwordCost);
+    return _database.transact([&] {
+        const int userId = requireUserWithEmail(email);
+        if (!_resetCodes.check(userId, body.number("code")))
+            return Refusal(Status::Forbidden, "The code is wrong or has expired", expiredResetCode).reply();
+        _resetCodes.revoke(userId);
+        _database.run("UPDATE email_accounts SET password_hash = ? WHERE user_id = ?", hash, userId);
+        return loggedIn(userId);
+    });
+}
+
+std::optional<int> Accounts::userWithEmail(const std::string& email)
+{
+    return _database.number("SELECT user_id FROM email_accounts WHERE email = ?", email);
+}
+
+int Accounts::requireUserWithEmail(const std::string& email)
+{
+    const auto userId = userWithEmail(email);
+    if (!userId)
+        throw Refusal(Status::NotFound, "No account has this e-mail address");
+    return *userId;
+}
+
+/// The device's anonymous user becomes the account, with its duels and places. One that has an account is not taken
+/// over.
+int Accounts::userForNewSocialAccount(int deviceUserId)
+{
+    const auto hasAccount = _database.number(
+        "SELECT 1 FROM email_accounts WHERE user_id = ?1 UNION SELECT 1 FROM social_accounts WHERE user_id = ?1",
+        deviceUserId);
+    return _players.exists(deviceUserId) && !hasAccount ? deviceUserId : _players.create();
+}
+
+} // namespace backend

@@ -1,0 +1,191 @@
+#include "backend/services/Battles.h"
+
+#include "backend/api/JsonBody.h"
+#include "backend/api/Refusal.h"
+#include "backend/store/Database.h"
+
+#include <algorithm>
+
+namespace backend {
+
+using duel::Side;
+using duel::State;
+
+/// The columns of a battle that the server acts on.
+struct Battles::Battle {
+    int id = 0;
+    int firstUser = 0;
+    int secondUser = 0;
+    bool isRating = false;
+    State state = State::AwaitingAcceptance;
+    std::string fullData;
+
+    int user(Side side) const { return side == Side::First ? firstUser : secondUser; }
+};
+
+namespace {
+
+Json recordFrom(const SQLite::Statement& row)
+{
+    return {
+        {"id", row.getColumn("id").getInt()},
+        {"client_id", row.getColumn("client_id").getString()},
+        {"user_1_id", row.getColumn("user_1").getInt()},
+        {"user_2_id", row.getColumn("user_2").getInt()},
+        {"is_offline_pvp", row.getColumn("is_rating").getInt() != 0},
+        {"quiz_type", row.getColumn("quiz_type").getInt()},
+        {"state_type", row.getColumn("state").getInt()},
+        {"last_change_time", row.getColumn("last_change").getString()},
+        {"full_data", row.getColumn("full_data").getString()},
+    };
+}
+
+SQLite::Statement rowOfBattle(Database& database, int id)
+{
+    auto row = database.query("SELECT * FROM battles WHERE id = ?", id);
+    if (!row.executeStep())
+        throw Refusal(Status::NotFound, "No such battle");
+    return row;
+}
+
+/// Profiles are shown with a level and exam stars, which an app reveals only in the battles that it starts.
+ProfileChange creatorProgress(const JsonBody& record)
+{
+    ProfileChange change;
+    change.level = record.optionalNumber("player1Lvl");
+    change.exams = record.optionalNumber("player1ExamCount");
+    return change;
+}
+
+} // namespace
+
+Battles::Battles(Router& router, Database& database) : _database(database), _players(database)
+{
+    router.add("POST /battles", this, &Battles::create);
+    router.add("PUT /battles/{n}", this, &Battles::store);
+    router.add("GET /battles/{n}", this, &Battles::find);
+    router.add("GET /battles/user-id/{n}", this, &Battles::listOfUser);
+    router.add("DELETE /battles/{n}", this, &Battles::erase);
+}
+
+Reply Battles::create(const Request& request)
+{
+    const JsonBody body(request.body);
+    Battle battle = read(body);
+    const JsonBody record(battle.fullData);
+    if (battle.firstUser == battle.secondUser)
+        throw Refusal(Status::BadRequest, "A battle needs two players");
+    _players.require(battle.firstUser);
+    _players.require(battle.secondUser);
+
+    battle.id = _database.insert(
+        "INSERT INTO battles (user_1, user_2, is_rating, state, quiz_type, client_id, last_change, full_data)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        battle.firstUser, battle.secondUser, battle.isRating, static_cast<int>(battle.state), body.number("quiz_type"),
+        body.text("client_id"), body.text("last_change_time"), battle.fullData);
+    _players.update(battle.firstUser, creatorProgress(record));
+    settle(battle, record);
+
+    Reply reply = Reply::json({{"id", battle.id}}, Status::Created);
+    reply.push = eventFor(Side::Second, battle);
+    return reply;
+}
+
+Reply Battles::store(const Request& request)
+{
+    const JsonBody body(request.body);
+    const Battle before = load(request.numbers[0]);
+    Battle battle = read(body);
+    battle.id = before.id;
+    const JsonBody record(battle.fullData);
+    if (battle.firstUser != before.firstUser || battle.secondUser != before.secondUser ||
+        battle.isRating != before.isRating)
+        throw Refusal(Status::Conflict, "A battle's players and kind cannot change");
+
+    // The call does not say who sent it, but only the side that was to act can have.
+    const auto mover = duel::sideToAct(before.state);
+    const bool isRepeat = battle.state == before.state && (!mover || battle.fullData == before.fullData);
+    if (isRepeat)
+        return Reply::done();
+    if (!mover)
+        throw Refusal(Status::Conflict, "The battle is over");
+
+    _database.run("UPDATE battles SET state = ?, last_change = ?, full_data = ? WHERE id = ?",
+                  static_cast<int>(battle.state), body.text("last_change_time"), battle.fullData, battle.id);
+    settle(battle, record);
+
+    Reply reply = Reply::done();
+    reply.push = eventFor(duel::opposite(*mover), battle);
+    return reply;
+}
+
+Reply Battles::find(const Request& request)
+{
+    return Reply::json(recordFrom(rowOfBattle(_database, request.numbers[0])));
+}
+
+Reply Battles::listOfUser(const Request& request)
+{
+    // The second player of a rating battle only lent a stored result and never played it.
+    auto rows = _database.query(
+        "SELECT * FROM battles WHERE user_1 = ?1 OR (user_2 = ?1 AND NOT is_rating) ORDER BY id", request.numbers[0]);
+    Json records = Json::array();
+    while (rows.executeStep())
+        records.push_back(recordFrom(rows));
+    return Reply::json(records);
+}
+
+Reply Battles::erase(const Request& request)
+{
+    const Battle battle = load(request.numbers[0]);
+    if (battle.state <= State::SecondDefends)
+        throw Refusal(Status::Conflict, "The challenge has been accepted");
+    _database.run("DELETE FROM battles WHERE id = ?", battle.id);
+    return Reply::noContent();
+}
+
+Battles::Battle Battles::read(const JsonBody& body)
+{
+    const auto state = static_cast<State>(body.number("state_type"));
+    if (state < State::FirstAttacks || state > State::RatingUnanswered)
+        throw Refusal(Status::BadRequest, "No such battle state");
+    return {0,     body.number("user_1_id"), body.number("user_2_id"), body.flag("is_offline_pvp"),
+            state, body.text("full_data")};
+}
+
+Battles::Battle Battles::load(int id)
+{
+    const auto row = rowOfBattle(_database, id);
+    return {id,
+            row.getColumn("user_1").getInt(),
+            row.getColumn("user_2").getInt(),
+            row.getColumn("is_rating").getInt() != 0,
+            static_cast<State>(row.getColumn("state").getInt()),
+            row.getColumn("full_data").getString()};
+}
+
+/// Runs once for a battle at most, because a battle that is over is never stored again.
+void Battles::settle(const Battle& battle, const JsonBody& record)
+{
+    const auto winner = duel::winner(battle.state);
+    if (battle.isRating) {
+        if (winner == Side::First)
+            _players.overtake(battle.firstUser, battle.secondUser);
+    } else if (winner) {
+        // The winner gains the points on the board, as after a duel with the bot.
+        const int points = record.optionalNumber(winner == Side::First ? "scorePlayer1" : "scorePlayer2").value_or(0);
+        _players.addScore(battle.user(*winner), std::clamp(points, 0, duel::highestScore));
+    }
+}
+
+std::optional<Push> Battles::eventFor(Side side, const Battle& battle)
+{
+    if (battle.isRating)
+        return std::nullopt;
+    Json event = {{"battleId", battle.id}};
+    if (const char* type = duel::eventType(battle.state, side))
+        event["type"] = type;
+    return Push{battle.user(side), asciiJson(event)};
+}
+
+} // namespace backend

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "backend/api/Router.h"
+#include "backend/services/DuelStates.h"
+#include "backend/store/Players.h"
+
+namespace backend {
+
+class JsonBody;
+
+/// The calls that keep duels and rating battles. The apps apply the rules; the server stores each record unchanged,
+/// tells the other player, and settles the result once.
+class Battles {
+public:
+    Battles(Router& router, Database& database);
+
+private:
+    Reply create(const Request& request);
+    Reply store(const Request& request);
+    Reply find(const Request& request);
+    Reply listOfUser(const Request& request);
+    Reply erase(const Request& request);
+
+    struct Battle;
+    static Battle read(const JsonBody& body);
+    Battle load(int id);
+    void settle(const Battle& battle, const JsonBody& record);
+    static std::optional<Push> eventFor(duel::Side side, const Battle& battle);
+
+    Database& _database;
+    Players _players;
+};
+
+} // namespace backend

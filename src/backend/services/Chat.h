@@ -1,0 +1,23 @@
+#pragma once
+
+#include "backend/api/Router.h"
+#include "backend/store/Players.h"
+
+namespace backend {
+
+/// The calls of the one-to-one chat.
+class Chat {
+public:
+    Chat(Router& router, Database& database);
+
+private:
+    Reply send(const Request& request);
+    Reply unreadSenders(const Request& request);
+    Reply markSeen(const Request& request);
+    Reply conversation(const Request& request);
+
+    Database& _database;
+    Players _players;
+};
+
+} // namespace backend

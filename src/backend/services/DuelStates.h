@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+/// What the server needs to know of a duel's rules: who acts in each state, and who has won.
+namespace backend::duel {
+
+/// The values of "state_type".
+enum class State {
+    FirstAttacks,
+    SecondAttacks,
+    FirstDefends,
+    SecondDefends,
+    SecondWon,
+    FirstWon,
+    AwaitingAcceptance,
+    Declined,
+    RatingUnanswered,
+};
+
+enum class Side { First, Second };
+
+constexpr Side opposite(Side side)
+{
+    return side == Side::First ? Side::Second : Side::First;
+}
+
+/// Nobody once the battle is over.
+constexpr std::optional<Side> sideToAct(State state)
+{
+    switch (state) {
+    case State::FirstAttacks:
+    case State::FirstDefends:
+    case State::RatingUnanswered: return Side::First;
+    case State::SecondAttacks:
+    case State::SecondDefends:
+    case State::AwaitingAcceptance: return Side::Second;
+    default: return std::nullopt;
+    }
+}
+
+constexpr std::optional<Side> winner(State state)
+{
+    if (state == State::FirstWon)
+        return Side::First;
+    if (state == State::SecondWon)
+        return Side::Second;
+    return std::nullopt;
+}
+
+/// The "type" of the event that tells a side of this state. Without one the app refreshes the duel quietly.
+constexpr const char* eventType(State state, Side side)
+{
+    if (winner(state))
+        return winner(state) == side ? "you_win" : "you_lose";
+    if (sideToAct(state) != side)
+        return nullptr;
+    return state == State::AwaitingAcceptance ? "waiting_4_accept" : "your_turn";
+}
+
+/// No duel brings more points than this.
+inline constexpr int highestScore = 10'000;
+
+} // namespace backend::duel

@@ -1,0 +1,107 @@
+#include "backend/services/Transfers.h"
+
+#include "backend/Secrets.h"
+#include "backend/Text.h"
+#include "backend/api/JsonBody.h"
+#include "backend/api/Refusal.h"
+#include "backend/store/Database.h"
+
+namespace backend {
+namespace {
+
+/// People copy codes by eye, so characters that look alike are left out.
+constexpr std::string_view codeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+constexpr std::size_t codeLength = 8;
+constexpr std::string_view supportDevice = "technical_support";
+/// Tells an app to fetch the code as a support save.
+constexpr char supportMark = '_';
+constexpr std::chrono::days lifetime{30};
+constexpr int transfersKeptPerUser = 10;
+constexpr std::size_t longestVersion = 64;
+
+/// Case, blanks around the code and the support mark make no difference.
+std::string hashOf(std::string_view code)
+{
+    std::string plain = folded(code);
+    plain.erase(0, plain.find_first_not_of(supportMark));
+    return sha256Hex(plain);
+}
+
+} // namespace
+
+Transfers::Transfers(Router& router, Database& database, int deviceLimit)
+    : _database(database), _players(database), _deviceLimit(deviceLimit)
+{
+    router.add("POST /dumps/upload/{n}", this, &Transfers::upload, Router::Kind::Upload);
+    router.add("GET /dumps/client-version/{code}", this, &Transfers::clientVersion);
+    router.add("PUT /dumps/download/{code}", this, &Transfers::download);
+    router.add("GET /dumps/download/ts/{code}", this, &Transfers::downloadForSupport);
+}
+
+Reply Transfers::upload(const Request& request)
+{
+    const std::string_view version = request.field("client_version");
+    const std::string_view device = request.field("device_hash");
+    const std::string_view save =
+        verifiedUpload(request, md5Hex(md5Hex(request.field("dump")).append(version).append(device)));
+
+    const bool forSupport = device == supportDevice;
+    const std::string code = std::string(forSupport ? 1 : 0, supportMark) + randomText(codeLength, codeAlphabet);
+    const std::optional<int> owner = _players.ifExists(request.numbers[0]);
+    _database.run("INSERT INTO transfers (user_id, code_hash, for_support, created, client_version, bytes)"
+                  " VALUES (?, ?, ?, ?, ?, ?)",
+                  owner, hashOf(code), forSupport, _database.now(), shortened(version, longestVersion), Blob{save});
+    _database.run("DELETE FROM transfers WHERE created <= ? OR id IN"
+                  " (SELECT id FROM transfers WHERE user_id IS ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+                  _database.ago(lifetime), owner, transfersKeptPerUser);
+    return Reply::json({{"code", code}, {"size", save.size()}});
+}
+
+Reply Transfers::clientVersion(const Request& request)
+{
+    auto row = _database.query("SELECT client_version FROM transfers WHERE id = ?",
+                               transferBehind(request.code, Purpose::Device));
+    row.executeStep();
+    return Reply::json({{"client_version", row.getColumn(0).getString()}});
+}
+
+Reply Transfers::download(const Request& request)
+{
+    const JsonBody body(request.body);
+    const int id = transferBehind(request.code, Purpose::Device);
+    admitDevice(id, sha256Hex(body.text("device_hash")));
+    return saveOf(id);
+}
+
+Reply Transfers::downloadForSupport(const Request& request)
+{
+    return saveOf(transferBehind(request.code, Purpose::Support));
+}
+
+/// A code works for its own purpose only, or a mark in front of it would get round the device limit.
+int Transfers::transferBehind(const std::string& code, Purpose purpose)
+{
+    const auto id = _database.number("SELECT id FROM transfers WHERE code_hash = ? AND for_support = ? AND created > ?",
+                                     hashOf(code), purpose == Purpose::Support, _database.ago(lifetime));
+    if (!id)
+        throw Refusal(Status::NotFound, "No save has this code");
+    return *id;
+}
+
+void Transfers::admitDevice(int transferId, const std::string& device)
+{
+    const bool isNew =
+        _database.run("INSERT OR IGNORE INTO transfer_devices (transfer_id, device) VALUES (?, ?)", transferId, device);
+    if (isNew &&
+        _database.number("SELECT count(*) FROM transfer_devices WHERE transfer_id = ?", transferId) > _deviceLimit)
+        throw Refusal(Status::Conflict, "This code has been used on too many devices");
+}
+
+Reply Transfers::saveOf(int transferId)
+{
+    auto row = _database.query("SELECT bytes FROM transfers WHERE id = ?", transferId);
+    row.executeStep();
+    return Reply::file(row.getColumn(0).getString());
+}
+
+} // namespace backend

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/api/Router.h"
+#include "backend/store/Players.h"
+
+namespace backend {
+
+/// The calls that keep a save under a short code, for another device or for support.
+class Transfers {
+public:
+    Transfers(Router& router, Database& database, int deviceLimit);
+
+private:
+    Reply upload(const Request& request);
+    Reply clientVersion(const Request& request);
+    Reply download(const Request& request);
+    Reply downloadForSupport(const Request& request);
+
+    enum class Purpose { Device, Support };
+    int transferBehind(const std::string& code, Purpose purpose);
+    void admitDevice(int transferId, const std::string& device);
+    Reply saveOf(int transferId);
+
+    Database& _database;
+    Players _players;
+    int _deviceLimit;
+};
+
+} // namespace backend

@@ -1,0 +1,141 @@
+#include "backend/store/Database.h"
+
+#include "backend/Secrets.h"
+
+namespace backend {
+namespace {
+
+constexpr int schemaVersion = 1;
+constexpr int busyTimeoutMilliseconds = 2000;
+constexpr std::size_t identityLength = 24;
+
+// Apps remember user, battle and message ids, so AUTOINCREMENT keeps those from being given out twice.
+constexpr const char* schema = R"(
+CREATE TABLE server (identity TEXT NOT NULL);
+
+CREATE TABLE users (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    deleted INTEGER NOT NULL DEFAULT 0,
+    last_seen INTEGER NOT NULL DEFAULT 0,
+    name TEXT NOT NULL DEFAULT '',
+    avatar TEXT NOT NULL DEFAULT '',
+    rank TEXT NOT NULL DEFAULT '',
+    halo INTEGER NOT NULL DEFAULT 0,
+    level INTEGER NOT NULL DEFAULT 1,
+    exams INTEGER NOT NULL DEFAULT 0,
+    learned_words INTEGER NOT NULL DEFAULT 0,
+    course INTEGER NOT NULL DEFAULT 1,
+    record_type INTEGER NOT NULL DEFAULT 0,
+    record_answers INTEGER NOT NULL DEFAULT 0,
+    score INTEGER NOT NULL DEFAULT 0,
+    rung INTEGER NOT NULL DEFAULT 0); -- orders a course's leaderboard, lowest first
+
+CREATE TABLE email_accounts (
+    user_id INTEGER PRIMARY KEY REFERENCES users ON DELETE CASCADE,
+    email TEXT NOT NULL UNIQUE,
+    password_hash TEXT NOT NULL);
+
+CREATE TABLE social_accounts (
+    user_id INTEGER PRIMARY KEY REFERENCES users ON DELETE CASCADE,
+    provider TEXT NOT NULL,
+    account TEXT NOT NULL,
+    provider_user_id TEXT NOT NULL,
+    UNIQUE (provider, account));
+
+CREATE TABLE reset_codes (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+    code_hash TEXT NOT NULL,
+    created INTEGER NOT NULL,
+    tries_left INTEGER NOT NULL);
+
+CREATE TABLE battles (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_1 INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+    user_2 INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+    is_rating INTEGER NOT NULL,
+    state INTEGER NOT NULL,
+    quiz_type INTEGER NOT NULL,
+    client_id TEXT NOT NULL,
+    last_change TEXT NOT NULL,
+    full_data TEXT NOT NULL);
+CREATE INDEX battles_of_user_1 ON battles (user_1);
+CREATE INDEX battles_of_user_2 ON battles (user_2);
+
+CREATE TABLE messages (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    sender INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+    recipient INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+    created INTEGER NOT NULL,
+    seen INTEGER NOT NULL DEFAULT 0,
+    text TEXT NOT NULL);
+CREATE INDEX messages_by_pair ON messages (recipient, sender);
+
+CREATE TABLE cloud_saves (
+    user_id INTEGER PRIMARY KEY REFERENCES users ON DELETE CASCADE,
+    created INTEGER NOT NULL,
+    learned_words INTEGER,
+    bytes BLOB NOT NULL);
+
+-- Transfers and reports also come from apps that have no user yet; their user_id is then null.
+CREATE TABLE transfers (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER REFERENCES users ON DELETE CASCADE,
+    code_hash TEXT NOT NULL UNIQUE,
+    for_support INTEGER NOT NULL,
+    created INTEGER NOT NULL,
+    client_version TEXT NOT NULL,
+    bytes BLOB NOT NULL);
+
+CREATE TABLE transfer_devices (
+    transfer_id INTEGER NOT NULL REFERENCES transfers ON DELETE CASCADE,
+    device TEXT NOT NULL,
+    PRIMARY KEY (transfer_id, device)) WITHOUT ROWID;
+
+CREATE TABLE reports (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER REFERENCES users ON DELETE CASCADE,
+    size INTEGER NOT NULL,
+    created INTEGER NOT NULL,
+    client_version TEXT NOT NULL,
+    platform TEXT NOT NULL,
+    user_name TEXT NOT NULL,
+    user_save TEXT NOT NULL,
+    data TEXT NOT NULL);
+)";
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file, Clock clock)
+    : _clock(std::move(clock)),
+      _connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMilliseconds)
+{
+    // Before anything is written: SQLite gives its side files the permissions of this one.
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const int version = *number("PRAGMA user_version");
+    if (version > schemaVersion)
+        throw std::runtime_error(file.string() + " was written by a newer server");
+    if (version == 0)
+        createTables();
+    _connection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON;"
+                     "PRAGMA cache_size = -512");
+    _identity = _connection.execAndGet("SELECT identity FROM server").getString();
+}
+
+std::int64_t Database::now() const
+{
+    return std::chrono::floor<std::chrono::seconds>(_clock()).time_since_epoch().count();
+}
+
+void Database::createTables()
+{
+    // The first start need not wait for the disk: there is nothing to lose yet.
+    _connection.exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL");
+    transact([this] {
+        _connection.exec(schema);
+        _connection.exec("PRAGMA user_version = " + std::to_string(schemaVersion));
+        return run("INSERT INTO server (identity) VALUES (?)", randomText(identityLength));
+    });
+}
+
+} // namespace backend

@@ -1,0 +1,185 @@
+#include "backend/store/Players.h"
+
+#include "backend/api/Refusal.h"
+#include "backend/store/Database.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace backend {
+namespace {
+
+constexpr int duelLeaders = 50;
+constexpr int courseLeaders = 3;
+constexpr int leadersOfForeignCourse = 20;
+constexpr int neighboursEachWay = 5;
+/// A random opponent is one of the players seen last, who are the likeliest to answer.
+constexpr int opponentCandidates = 20;
+
+Json profileFrom(const SQLite::Statement& row, int place)
+{
+    const auto number = [&row](const char* column) { return row.getColumn(column).getInt(); };
+    const auto text = [&row](const char* column) { return row.getColumn(column).getString(); };
+    const std::chrono::milliseconds lastSeen = std::chrono::seconds(row.getColumn("last_seen").getInt64());
+    return {
+        {"id", number("id")},
+        {"player_name", text("name")},
+        {"user_avatar", text("avatar")},
+        {"RankId", text("rank")},
+        {"halo_id", number("halo")},
+        {"level", number("level")},
+        {"examCount", number("exams")},
+        {"learned_words", number("learned_words")},
+        {"Course", number("course")},
+        {"rating_pvp_type", number("record_type")},
+        {"pvp_right_answers_count", number("record_answers")},
+        {"score", number("score")},
+        {"rating", place},
+        {"lastUpTime", lastSeen.count()},
+    };
+}
+
+/// Takes the asker's id, the number of leaders and the number of neighbours; `filter` may take a fourth value.
+std::string leaderboardQuery(const std::string& filter, const std::string& order)
+{
+    return "WITH board AS (SELECT *, row_number() OVER (ORDER BY " + order +
+           ") AS place FROM users WHERE NOT deleted AND (name <> '' OR id = ?1) AND " + filter +
+           ") SELECT * FROM board WHERE place <= ?2 OR abs(place - (SELECT place FROM board WHERE id = ?1)) <= ?3"
+           " ORDER BY place";
+}
+
+Json profilesFrom(SQLite::Statement rows)
+{
+    Json profiles = Json::array();
+    while (rows.executeStep())
+        profiles.push_back(profileFrom(rows, rows.getColumn("place").getInt()));
+    return profiles;
+}
+
+Refusal noSuchUser()
+{
+    return {Status::NotFound, "No such user"};
+}
+
+} // namespace
+
+int Players::create()
+{
+    const int id = _database.insert("INSERT INTO users (last_seen) VALUES (?)", _database.now());
+    moveToLastRung(id);
+    return id;
+}
+
+void Players::markSeen(int id)
+{
+    if (_database.run("UPDATE users SET deleted = 0, last_seen = ? WHERE id = ?", _database.now(), id) == 0)
+        throw noSuchUser();
+}
+
+void Players::update(int id, const ProfileChange& change)
+{
+    if (change.course && change.course != _database.number("SELECT course FROM users WHERE id = ?", id))
+        moveToLastRung(id);
+    _database.run("UPDATE users SET name = ifnull(?, name), avatar = ifnull(?, avatar), rank = ifnull(?, rank),"
+                  " halo = ifnull(?, halo), level = ifnull(?, level), exams = ifnull(?, exams),"
+                  " learned_words = ifnull(?, learned_words), course = ifnull(?, course),"
+                  " record_type = ifnull(?, record_type), record_answers = ifnull(?, record_answers) WHERE id = ?",
+                  change.name, change.avatar, change.rank, change.halo, change.level, change.exams, change.learnedWords,
+                  change.course, change.recordType, change.recordAnswers, id);
+}
+
+void Players::erase(int id)
+{
+    // Every table's rows follow their user out; only the bare id comes back.
+    _database.run("DELETE FROM users WHERE id = ?", id);
+    _database.run("INSERT INTO users (id, deleted) VALUES (?, 1)", id);
+    moveToLastRung(id);
+}
+
+bool Players::exists(int id)
+{
+    return _database.number("SELECT 1 FROM users WHERE id = ? AND NOT deleted", id).has_value();
+}
+
+void Players::require(int id)
+{
+    if (!exists(id))
+        throw noSuchUser();
+}
+
+std::string Players::nameOf(int id)
+{
+    auto row = _database.query("SELECT name FROM users WHERE id = ?", id);
+    return row.executeStep() ? row.getColumn(0).getString() : "";
+}
+
+Json Players::profile(int id)
+{
+    auto row = _database.query("SELECT * FROM users WHERE id = ? AND NOT deleted", id);
+    if (!row.executeStep())
+        throw noSuchUser();
+    return profileFrom(row, duelPlace(id));
+}
+
+std::optional<int> Players::randomOpponent(int askerId)
+{
+    return _database.number("SELECT id FROM (SELECT id FROM users WHERE name <> '' AND id <> ?"
+                            " ORDER BY last_seen DESC LIMIT ?) ORDER BY random() LIMIT 1",
+                            askerId, opponentCandidates);
+}
+
+void Players::addScore(int id, int points)
+{
+    _database.run("UPDATE users SET score = min(score + ?, ?) WHERE id = ?", points, std::numeric_limits<int>::max(),
+                  id);
+}
+
+void Players::overtake(int winnerId, int loserId)
+{
+    const auto rung =
+        _database.number("SELECT loser.rung FROM users winner, users loser WHERE winner.id = ?"
+                         " AND loser.id = ? AND loser.course = winner.course AND loser.rung < winner.rung",
+                         winnerId, loserId);
+    if (!rung)
+        return;
+    // All courses share one run of rungs, so shifting a stretch of it keeps the order within each.
+    _database.run("UPDATE users SET rung = rung + 1 WHERE rung >= ? AND rung < (SELECT rung FROM users WHERE id = ?)",
+                  *rung, winnerId);
+    _database.run("UPDATE users SET rung = ? WHERE id = ?", *rung, winnerId);
+}
+
+int Players::duelPlace(int id)
+{
+    return *_database.number("SELECT count(*) + 1 FROM users me, users other WHERE me.id = ? AND other.name <> ''"
+                             " AND (other.score > me.score OR (other.score = me.score AND other.id < me.id))",
+                             id);
+}
+
+int Players::coursePlace(int id)
+{
+    return *_database.number("SELECT count(*) + 1 FROM users me, users other WHERE me.id = ? AND other.name <> ''"
+                             " AND other.course = me.course AND other.rung < me.rung",
+                             id);
+}
+
+Json Players::duelLeaderboard(int askerId)
+{
+    return profilesFrom(
+        _database.query(leaderboardQuery("TRUE", "score DESC, id"), askerId, duelLeaders, neighboursEachWay));
+}
+
+Json Players::courseLeaderboard(int askerId, int course)
+{
+    const bool isOwnCourse = _database.number("SELECT course FROM users WHERE id = ?", askerId) == course;
+    return profilesFrom(_database.query(leaderboardQuery("course = ?4", "rung"), askerId,
+                                        isOwnCourse ? courseLeaders : leadersOfForeignCourse, neighboursEachWay,
+                                        course));
+}
+
+void Players::moveToLastRung(int id)
+{
+    _database.run("UPDATE users SET rung = (SELECT max(rung) + 1 FROM users) WHERE id = ?", id);
+}
+
+} // namespace backend

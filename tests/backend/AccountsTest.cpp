@@ -1,0 +1,181 @@
+#include "BackendFixture.h"
+
+#include <fstream>
+
+namespace backend::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string contentOf(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+class BackendAccounts : public BackendFixture {
+protected:
+    Answer signUp(const std::string& email, const std::string& password)
+    {
+        return post("/users/register-by-email", {{"email", email}, {"password", password}, {"clientVersion", nullptr}});
+    }
+    Answer logIn(const std::string& email, const std::string& password)
+    {
+        return put("/users/log-in-by-email", {{"email", email}, {"password", password}});
+    }
+    Answer askForCode(const std::string& email = "ana@example.org")
+    {
+        return put("/users/generate-email-recovery-code", {{"email", email}});
+    }
+    /// Asks for a code and takes its mail out of the outbox.
+    int mailedCode()
+    {
+        EXPECT_EQ(askForCode().body, R"({"_email_is_sent":"true"})");
+        const auto file = std::filesystem::directory_iterator(options.dataDir / "outbox")->path();
+        const std::string mail = contentOf(file);
+        std::filesystem::remove(file);
+        EXPECT_TRUE(mail.starts_with("To: ana@example.org\n"));
+        return std::stoi(mail.substr(mail.find("code: ") + 6));
+    }
+    Answer checkCode(int code)
+    {
+        return put("/users/check-email-recovery-code", {{"email", "ana@example.org"}, {"code", code}});
+    }
+    Answer changePassword(int code, const std::string& password, const std::string& email = "ana@example.org")
+    {
+        return post("/users/change-password", {{"email", email}, {"password", password}, {"code", code}});
+    }
+    Answer withGoogle(int deviceUser, const std::string& googleId, const Json& token)
+    {
+        return put(
+            "/users/sign-in-by-social-network",
+            {{"id", deviceUser}, {"googleUserId", googleId}, {"googleEmail", nullptr}, {"googleIdToken", token}});
+    }
+    /// All that a stopped server has left on the disk, and its log.
+    std::string everythingWritten()
+    {
+        server.reset();
+        std::string all = log();
+        for (const auto& file : std::filesystem::recursive_directory_iterator(options.dataDir))
+            all += file.is_regular_file() ? contentOf(file) : "";
+        restart();
+        return all;
+    }
+};
+
+TEST_F(BackendAccounts, RegistersAndLogsInWithTheErrorsThatAppsKnow)
+{
+    options.passwordCost = PasswordCost::Standard;
+    restart();
+    const int ana = signUp("Ana@Example.org", "otter12").id();
+    EXPECT_EQ(logIn(" ana@example.ORG", "otter12").id(), ana);
+    EXPECT_TRUE(isRefused(logIn("bob@example.org", "otter12"), 404, 1));
+    EXPECT_TRUE(isRefused(logIn("ana@example.org", "Otter12"), 403, 2));
+    EXPECT_TRUE(isRefused(signUp("ana@example.org", "other12"), 409));
+    EXPECT_TRUE(isRefused(signUp("bob@example.org", "123456"), 400));
+    EXPECT_TRUE(isRefused(signUp("bob@example.org\nSubject: x", "otter12"), 400));
+    EXPECT_TRUE(isRefused(askForCode("nobody"), 400));
+    EXPECT_TRUE(isRefused(askForCode("bob@example.org"), 404));
+    EXPECT_TRUE(isRefused(changePassword(123456, "otter12", "bob@example.org"), 404));
+}
+
+TEST_F(BackendAccounts, AResetCodeSetsThePasswordOnce)
+{
+    const int ana = signUp("ana@example.org", "otter12").id();
+    const int code = mailedCode();
+    EXPECT_TRUE(isRefused(checkCode(code + 1), 403));
+    EXPECT_EQ(checkCode(code).status, 200);
+    EXPECT_EQ(changePassword(code, "beaver34").id(), ana);
+    EXPECT_TRUE(isRefused(changePassword(code, "weasel56"), 403, 2));
+    EXPECT_TRUE(isRefused(logIn("ana@example.org", "otter12"), 403, 2));
+    EXPECT_EQ(logIn("ana@example.org", "beaver34").id(), ana);
+}
+
+TEST_F(BackendAccounts, ResetCodesCannotBeGuessedAtLeisure)
+{
+    signUp("ana@example.org", "otter12");
+    const int expiring = mailedCode();
+    letPass(15min);
+    EXPECT_TRUE(isRefused(changePassword(expiring, "beaver34"), 403, 2));
+
+    const int guessedAt = mailedCode();
+    for (int guess = 0; guess < 5; ++guess)
+        guess % 2 ? checkCode(guess) : changePassword(guess, "beaver34");
+    EXPECT_TRUE(isRefused(checkCode(guessedAt), 403));
+
+    const int replaced = mailedCode();
+    EXPECT_TRUE(mailedCode() == replaced || isRefused(checkCode(replaced), 403));
+    mailedCode();
+    EXPECT_TRUE(isRefused(askForCode(), 429));
+    letPass(1h);
+    EXPECT_EQ(checkCode(mailedCode()).status, 200);
+}
+
+TEST_F(BackendAccounts, StandInTokensPassInTestModeOnly)
+{
+    const int device = newPlayer("Ana");
+    EXPECT_TRUE(isRefused(withGoogle(device, "g1", "test-google-ana"), 403));
+    options.testMode = true;
+    restart();
+    for (const Json& token : {Json(), Json("real.looking.token"), Json("test-google-"), Json("test-facebook-ana")})
+        EXPECT_TRUE(isRefused(withGoogle(device, "g1", token), 403)) << token;
+
+    EXPECT_EQ(withGoogle(device, "g1", "test-google-ana").id(), device);
+    EXPECT_EQ(withGoogle(newPlayer("Second phone"), "g1", "test-google-ana").id(), device);
+    EXPECT_TRUE(isRefused(withGoogle(device, "g2", "test-google-ana"), 403));
+    EXPECT_NE(withGoogle(device, "g2", "test-google-bob").id(), device);
+    const Json vk = {{"id", 0}, {"vkontakteUserId", 77}, {"vkontakteAccessToken", "test-vk-ana"}};
+    EXPECT_NE(put("/users/sign-in-by-social-network", vk).id(), device);
+}
+
+TEST_F(BackendAccounts, DeletingLeavesNothingButAnIdThatTheAppCanGoOnUsing)
+{
+    const int ana = signUp("ana@example.org", "otter12").id();
+    const int bob = newPlayer("Bob");
+    put(at("/users/", ana), {{"player_name", "Anastasia"}});
+    uploadSave(ana, "cloud progress", 10);
+    uploadTransfer(ana, "moved progress");
+    chat(ana, bob, "a private word");
+    post("/logs", {{"user_id", ana}, {"data", "a session log"}});
+
+    EXPECT_EQ(call("DELETE", at("/users/", ana)).status, 200);
+    EXPECT_TRUE(isRefused(call("DELETE", at("/users/", ana)), 404));
+    EXPECT_TRUE(isRefused(get(at("/users/", ana)), 404));
+    EXPECT_TRUE(isRefused(uploadSave(ana, "from a second phone", 10), 404));
+    const std::string written = everythingWritten();
+    for (const char* trace :
+         {"ana@example", "Anastasia", "cloud progress", "moved progress", "private word", "session log"})
+        EXPECT_EQ(written.find(trace), std::string::npos) << trace;
+
+    EXPECT_EQ(post(at("/users/log-in/", ana), {{"timezone", "+03:00"}}).status, 200);
+    EXPECT_EQ(get(at("/users/", ana)).json()["player_name"], "");
+    EXPECT_GT(signUp("ana@example.org", "otter12").id(), bob);
+}
+
+TEST_F(BackendAccounts, NoSecretIsLoggedOrStoredInTheClear)
+{
+    options.testMode = true;
+    options.signingKey = "a-key-of-sixteen";
+    restart();
+    const int ana = signUp("ana@example.org", "otter12").id();
+    logIn("ana@example.org", "wrong345");
+    call("PUT", "/users/log-in-by-email", R"({"password":"broken678)");
+    const int resetCode = mailedCode();
+    changePassword(resetCode, "beaver34");
+    withGoogle(0, "g1", "test-google-ana");
+    put(at("/users/", ana), {{"push_token", "push-secret"}});
+    const std::string code = uploadTransfer(ana, "progress");
+    get("/dumps/client-version/" + code);
+    get("/dumps/no-such-call/" + code);
+
+    EXPECT_NE(log().find("GET /dumps/client-version/{code} | 200"), std::string::npos);
+    EXPECT_EQ(log().find(std::to_string(resetCode)), std::string::npos);
+    const std::string written = everythingWritten();
+    EXPECT_NE(written.find("$argon2id$"), std::string::npos);
+    for (const char* secret : {"otter12", "wrong345", "broken678", "beaver34", "test-google", "push-secret",
+                               "a-key-of-sixteen", code.c_str()})
+        EXPECT_EQ(written.find(secret), std::string::npos) << secret;
+}
+
+} // namespace
+} // namespace backend::testing

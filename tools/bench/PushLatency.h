@@ -1,0 +1,10 @@
+#pragma once
+
+namespace bench {
+
+/// Starts a server on loopback with `openSockets` push sockets and stores `moves` moves in duels among their users.
+/// Returns the 99th percentile, in milliseconds, of the time from sending a move to its event on the opponent's
+/// socket. Throws when a call fails or an event does not arrive.
+double pushLatencyMilliseconds(int openSockets = 1000, int moves = 1000);
+
+} // namespace bench
