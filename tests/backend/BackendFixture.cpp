@@ -68,7 +68,10 @@ Answer BackendFixture::exchange(std::string_view bytes)
     const std::size_t headEnd = reply.find("\r\n\r\n");
     if (headEnd == std::string::npos)
         return {};
-    return {std::stoi(reply.substr(reply.find(' '))), reply.substr(0, headEnd + 2), reply.substr(headEnd + 4)};
+    Answer answer{std::stoi(reply.substr(reply.find(' '))), reply.substr(0, headEnd + 2), reply.substr(headEnd + 4)};
+    EXPECT_EQ(answer.head.find("Content-Length"), answer.head.rfind("Content-Length"));
+    EXPECT_NE(answer.head.find("Content-Length: " + std::to_string(answer.body.size()) + '\r'), std::string::npos);
+    return answer;
 }
 
 Answer BackendFixture::send(const std::string& method, const std::string& path, const Fields& headers,

@@ -60,6 +60,7 @@ public:
         Get("/", answer).Post("/", answer).Put("/", answer).Delete("/", answer);
         set_payload_max_length(largestBody);
         set_error_handler(HandlerWithResponse(explainRefusal));
+        set_post_routing_handler(stateLengthOnce);
     }
 
     void serve(const Descriptor& connection)
@@ -84,8 +85,14 @@ private:
     {
         if (response.body.empty())
             fill(response, Refusal(static_cast<Status>(response.status), "The request cannot be read").reply());
-        response.set_header("Content-Length", std::to_string(response.body.size()));
         return HandlerResponse::Unhandled;
+    }
+
+    /// The library leaves the length out of its earliest refusals and adds it to every other reply.
+    static void stateLengthOnce(const httplib::Request&, httplib::Response& response)
+    {
+        response.headers.erase("Content-Length");
+        response.set_header("Content-Length", std::to_string(response.body.size()));
     }
 
     const StopSignal& _stop;
