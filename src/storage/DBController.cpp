@@ -1,0 +1,246 @@
+#include "storage/DBController.h"
+
+#include "app/base/AppConfig.h"
+#include "app/base/Session.h"
+#include "app/base/Utils.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "storage/DayStatistics.h"
+#include "storage/ProgressSchema.h"
+#include "storage/content/QuestionsConfig.h"
+#include "storage/migration/DBMigrate.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int StatisticsDays = 30;
+
+QString progressPath()
+{
+    return DBController::GetDatabasePath(DatabaseType::questionsDB_Main, PathType::Root);
+}
+
+/// What is wrong with the open progress file; empty when nothing is.
+QString damageOf(orm::Connection& conn)
+{
+    if (const auto verdict = conn.scalar<QString>("PRAGMA quick_check(1)"); verdict != u"ok")
+        return verdict;
+    // Every version of the file has had these two, and no migration can make them.
+    if (!conn.hasTable(SettingsValue::table().name()) || !conn.hasTable(QuestionHistory::table().name()))
+        return "its tables are missing";
+    return {};
+}
+
+QString unusedSetAsidePath(const QString& path)
+{
+    for (int number = 1;; ++number) {
+        const QString candidate = path + ".unreadable-" + QString::number(number);
+        if (!QFile::exists(candidate))
+            return candidate;
+    }
+}
+
+/// The last of the rows whose word the content database does not hold.
+std::optional<QString> lastUnknownId(const std::vector<QuestionHistory>& rows)
+{
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (!QuestionsConfig::instance().getQuestionByIdOrNull(row->QuestionId))
+            return row->QuestionId;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+DBController::DBController() : conn(std::make_unique<orm::Connection>()) {}
+
+DBController::~DBController() = default;
+
+void DBController::Init()
+{
+    DeleteTempDatabases();
+    CreateDBIfDoesntExist();
+    openProgressFile();
+    DBMigrate(*conn).migrate();
+    wordsCount = dBWordsWorker.getCountCourseWords();
+    Quorvin::AppConfig::setWordsCount(wordsCount);
+    DeleteTempDatabases();
+}
+
+void DBController::openProgressFile()
+{
+    QString damage;
+    try {
+        connect();
+        damage = damageOf(*conn);
+    } catch (const std::exception& error) {
+        if (!orm::meansUnreadableFile(error) || !QFile::exists(progressPath()))
+            throw;
+        damage = error.what();
+    }
+    if (damage.isEmpty())
+        return;
+
+    setAsideProgressFile(damage);
+    CreateDBIfDoesntExist();
+    connect();
+}
+
+void DBController::setAsideProgressFile(const QString& reason)
+{
+    conn->close();
+    const QString path = progressPath();
+    const QString asidePath = unusedSetAsidePath(path);
+    if (!QFile::rename(path, asidePath))
+        throw Error("the unreadable progress file cannot be set aside: " + path);
+    QFile::rename(DatabaseFiles::journalOf(path), DatabaseFiles::journalOf(asidePath));
+    _setAsideProgressPath = asidePath;
+    Log::error("DBController | the progress file is unreadable and was set aside as {0} | {1}", asidePath, reason);
+}
+
+void DBController::connect()
+{
+    Log::info("==================================DBController::connect");
+    conn->open(progressPath(), orm::OpenMode::ReadWrite);
+    ProgressSchema::useFastWrites(*conn);
+}
+
+void DBController::BeginTransaction()
+{
+    conn->begin();
+}
+
+void DBController::EndTransaction()
+{
+    conn->commit();
+}
+
+QString DBController::GetDatabasePath(DatabaseType dbType, PathType pathType)
+{
+    const QString path = DatabaseFiles::path(DatabaseFiles::fileName(dbType), pathType);
+    Log::info("GetDatabasePath | {0}", path);
+    return path;
+}
+
+bool DBController::CopyDB(const QString& sourcePath, const QString& targetPath, PathType pathType)
+{
+    if (pathType == PathType::Root && QFile::exists(targetPath))
+        return false;
+    return DatabaseFiles::copy(sourcePath, targetPath);
+}
+
+void DBController::CreateDBIfDoesntExist()
+{
+    const QString path = progressPath();
+    if (QFile::exists(path))
+        return;
+    QFile::remove(DatabaseFiles::journalOf(path));
+    if (!CopyDB(GetDatabasePath(DatabaseType::questionsDB_Main, PathType::StreamingAssets), path,
+                PathType::StreamingAssets))
+        throw Error("the progress file cannot be created: " + path);
+}
+
+void DBController::DeleteTempDatabases()
+{
+    using enum DatabaseType;
+    for (const DatabaseType type : {questionsDB_Migration, questionsDB_Sync, Questions_Migration, Questions_Sync})
+        DatabaseFiles::remove(GetDatabasePath(type, PathType::Root));
+}
+
+void DBController::DeleteTempSave(const QString& path)
+{
+    DatabaseFiles::remove(path);
+}
+
+void DBController::updateDateStartLevel()
+{
+    if (Utils::localTime().date() <= dBSettingsWorker.getSubscrLevelUpdate().date())
+        return;
+    dBSettingsWorker.setSheduledFirstLevel(SelectFirstLevelForSchedule(false));
+    dBSettingsWorker.setDatesForLevelUpdate();
+}
+
+int DBController::SelectFirstLevelForSchedule(bool skipCurrent) const
+{
+    int lesson = Level::firstLessonOfCourse(dBSettingsWorker.getCourseNumber());
+    if (!skipCurrent)
+        lesson = std::max(lesson, getFirstLevelForSchedule());
+    for (; lesson <= Quorvin::AppConfig::ExercisesCount(); ++lesson) {
+        if (!dBLessonsWorker.getLessonPartialComplited(lesson))
+            return lesson;
+    }
+    return 1;
+}
+
+void DBController::recomputeShedulerStartLevel()
+{
+    dBSettingsWorker.setSheduledFirstLevel(SelectFirstLevelForSchedule(true));
+}
+
+int DBController::getFirstLevelForSchedule() const
+{
+    return dBSettingsWorker.getSheduledFirstLevel();
+}
+
+bool DBController::isLevelScheduled(int lvl) const
+{
+    return dBLessonsWorker.isLessonOpened(lvl) && !dBLessonsWorker.isLessonComplited(lvl) &&
+           lvl >= getFirstLevelForSchedule();
+}
+
+DateTime DBController::getLevelSchedule(int lvl) const
+{
+    if (dBLessonsWorker.getLessonPartialComplited(lvl))
+        return Utils::ConvertFromUnixTimestamp(0);
+    return Utils::localTime().addDays(lvl - getFirstLevelForSchedule());
+}
+
+void DBController::setSessionTime(int sessionSeconds)
+{
+    const int today = dBSettingsWorker.getDayOfLearning();
+    DateState day = conn->first<DateState>("SELECT * FROM DateStates WHERE dayNumber=?", today)
+                        .value_or(DateState{.dayNumber = today});
+    day.spentSeconds += sessionSeconds;
+    day.wordsLearned = dBWordsWorker.getCountLearnedOrSkipedWords();
+    conn->insert(day, orm::OnConflict::Replace);
+}
+
+std::vector<int> DBController::getLearnedWordsStats() const
+{
+    const int today = dBSettingsWorker.getDayOfLearning();
+    const auto days = conn->query<DateState>(
+        "SELECT * FROM DateStates WHERE dayNumber>? AND dayNumber<? ORDER BY dayNumber", today - StatisticsDays, today);
+    return DayStatistics::learnedWords(days, today, dBWordsWorker.getCountLearnedOrSkipedWords());
+}
+
+std::vector<int> DBController::getTimeSpentStats() const
+{
+    // Without an upper bound, one session under a wrong clock would be followed by years of empty days.
+    const int today = dBSettingsWorker.getDayOfLearning();
+    const auto days =
+        conn->query<DateState>("SELECT * FROM DateStates WHERE dayNumber>? AND dayNumber<? ORDER BY dayNumber LIMIT ?",
+                               today - StatisticsDays, today + StatisticsDays, StatisticsDays);
+    return DayStatistics::secondsSpent(days, today, static_cast<int>(Session::instance().sessionTime));
+}
+
+Routine DBController::checkDBValid()
+{
+    constexpr int WordsPerFrame = 10;
+
+    co_await nextFrame();
+    Log::info("checkDBValid 1 ");
+    int count = 0;
+    for (const Question& word : QuestionsConfig::instance().getAllBaseWords()) {
+        if (!ww().getWordForIds(word.questionId)) {
+            const std::vector<QuestionHistory> lessonRows = ww().getWordsForLesson(word.level_number);
+            co_await nextFrame();
+            const std::optional<QString> unknownId = lastUnknownId(lessonRows);
+            co_await nextFrame();
+            if (unknownId)
+                ww().updateQuestionId(*unknownId, word.questionId);
+        }
+        if (count++ % WordsPerFrame == 0)
+            co_await nextFrame();
+    }
+}

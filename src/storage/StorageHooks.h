@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/base/Hook.h"
+
+#include <QString>
+
+#include <optional>
+
+/// What storage needs of the layers above it. Start-up fills these in.
+namespace StorageHooks {
+
+/// Sends a line to the game server's log, and writes it to the session log too.
+inline Hook<void(const QString&)> reportToServer;
+/// Whether the geolocation places the device in Russia.
+inline Hook<bool()> isRuRegion;
+/// The number that a scrambled text from the server stands for. May throw; unfilled, it decodes nothing.
+inline Hook<std::optional<qint64>(const QString&)> decodeScrambledNumber;
+/// Has every text on the screen read its string anew.
+inline Hook<void()> refreshTexts;
+
+} // namespace StorageHooks

@@ -1,0 +1,23 @@
+#include "storage/content/PushConfig.h"
+
+#include "app/base/Utils.h"
+#include "engine/scene/Application.h"
+#include "storage/DBBehaviour.h"
+#include "storage/DatabaseFiles.h"
+#include "storage/orm/Connection.h"
+
+PushConfig::PushConfig() : conn(std::make_unique<orm::Connection>(DatabasePath(), orm::OpenMode::ReadOnly)) {}
+
+PushConfig::~PushConfig() = default;
+
+std::vector<PushesEngTable> PushConfig::getAllPushesParam() const
+{
+    return conn->all<PushesEngTable>();
+}
+
+QString PushConfig::DatabasePath()
+{
+    if (DatabaseFiles::renew(DatabaseFiles::RemindersFile, !Utils::isVersionGreat(sw().getPushVersion())))
+        sw().setPushVersion(Application::version());
+    return DatabaseFiles::path(DatabaseFiles::RemindersFile, PathType::Root);
+}

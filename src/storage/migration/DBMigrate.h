@@ -1,0 +1,53 @@
+#pragma once
+
+#include "storage/orm/Connection.h"
+
+/// Brings a progress file of any age up to the current layout, and adds the rows that a newer shipped file has.
+///
+/// Every step sees for itself whether it is needed and is one transaction, so the whole sequence runs at every start,
+/// and one that is interrupted goes on where it stopped.
+class DBMigrate {
+public:
+    explicit DBMigrate(orm::Connection& connection);
+
+    /// Migrates the learner's own file. An error ends the sequence and is thrown on.
+    void migrate();
+    /// Migrates a file from another device, on which this device's content file and preferences have no bearing.
+    void migrateReceivedSave();
+
+private:
+    enum class OldContent { TakeWords, Ignore };
+
+    void migrateLayouts(OldContent oldContent);
+
+    void oldMigrate();
+    void lessonMigrate();
+    /// Also moves the learner's own words out of the content file.
+    void migrateCourseOpenedInfos(OldContent oldContent);
+    /// Splits the single word list of early versions into six lists of ten.
+    void migrate_4_3_12();
+    /// Exams get stars.
+    void migrate4_5_xx();
+    void migrateChallengeStatuses();
+    /// Exams get three difficulties.
+    void migrateQuestionHistorys();
+    /// Categories are named instead of numbered.
+    void migrate4_7_xx();
+    /// Lessons learn their course, and dialogs get their table.
+    void migrateLessonProgreses();
+    /// Words can be liked, every lesson has a repetition time, and two words were replaced.
+    void migrate_4_9_4();
+    void migrate_add_portuguese_columns();
+    /// Once for every version of the app, adds the shipped rows that the file lacks. The learner's rows always win.
+    void migrate_new_words_and_courses();
+
+    void fillRepetitionTimes();
+    /// The new word starts from nothing, in the old one's lesson.
+    void replaceWord(const QString& oldId, const QString& newId);
+    void connectToTempQuestionsDB();
+    void disconnectFromTempQuestionsDB();
+
+    orm::Connection& conn;
+    /// A copy of the shipped progress file, open only during the merge.
+    orm::Connection connInBuild;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orm {
+
+template <class Record>
+class Table;
+
+} // namespace orm

@@ -1,0 +1,208 @@
+#include "storage/saves/StagedSave.h"
+
+#include "app/base/AppConfig.h"
+#include "engine/core/Log.h"
+#include "storage/DBController.h"
+#include "storage/ProgressSchema.h"
+#include "storage/content/QuestionsConfig.h"
+#include "storage/migration/DBMigrate.h"
+#include "storage/saves/SaveArchive.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+constexpr int PageBytes = 4096;
+/// Many times the largest table of a real save; the rows of a table are held in memory while it is rebuilt.
+constexpr int MaxRowsPerTable = 100'000;
+
+void require(bool condition, const std::string& otherwise)
+{
+    if (!condition)
+        throw std::runtime_error("the save is refused: " + otherwise);
+}
+
+bool hasColumn(const std::vector<QString>& columns, const char* name)
+{
+    return std::ranges::any_of(
+        columns, [name](const QString& column) { return column.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+} // namespace
+
+StagedSave::StagedSave(QString receivedPath)
+    : _receivedPath(std::move(receivedPath)),
+      _path(DBController::GetDatabasePath(DatabaseType::questionsDB_Migration, PathType::Root))
+{
+    require(!QFileInfo::exists(_path), "another one is being installed");
+}
+
+StagedSave::~StagedSave()
+{
+    _conn.close();
+    DatabaseFiles::remove(_path);
+}
+
+std::span<const StagedSave::Step> StagedSave::steps()
+{
+    static constexpr std::array Steps{&StagedSave::copyReceivedTables,
+                                      &StagedSave::migrate,
+                                      &StagedSave::restoreWords,
+                                      &StagedSave::restoreLessons,
+                                      &StagedSave::restoreExams,
+                                      &StagedSave::restoreBot,
+                                      &StagedSave::finish};
+    return Steps;
+}
+
+void StagedSave::copyReceivedTables()
+{
+    _conn.open(_path, orm::OpenMode::Create);
+    ProgressSchema::useFastWrites(_conn);
+    // A small file can still stand for huge rows, through the default value of a column.
+    _conn.executeScript("PRAGMA page_size = " + std::to_string(PageBytes) +
+                        "; PRAGMA max_page_count = " + std::to_string(SaveArchive::MaxSaveBytes / PageBytes));
+    Log::info("setNewSave connected");
+
+    attachReceivedFile();
+    _conn.transaction([&] {
+        for (const orm::TableLayout* table : ProgressSchema::tables())
+            copyReceivedTable(*table);
+    });
+    _conn.executeScript("DETACH received");
+    require(_conn.hasTable(SettingsValue::table().name()) &&
+                hasColumn(_conn.columnNames(QuestionHistory::table().name()), "QuestionLesson"),
+            "it is no progress file");
+}
+
+void StagedSave::attachReceivedFile()
+{
+    const QFileInfo file(_receivedPath);
+    require(file.isFile() && file.size() > 0, "it is missing or empty");
+    require(file.size() <= SaveArchive::MaxSaveBytes, "it is too large");
+    _conn.execute("ATTACH DATABASE ? AS received", file.absoluteFilePath());
+    // SQLite would read the missing end of a last page as zeros.
+    require(file.size() % _conn.scalar<int>("PRAGMA received.page_size") == 0, "it is cut short");
+    // The check would otherwise evaluate whatever expressions the file's constraints hold.
+    _conn.executeScript("PRAGMA ignore_check_constraints = ON");
+    require(_conn.scalar<QString>("PRAGMA received.quick_check(1)") == u"ok", "it is damaged");
+}
+
+/// The table keeps the columns it came with, because the migrations tell its age by them.
+void StagedSave::copyReceivedTable(const orm::TableLayout& table)
+{
+    const std::string name = table.name();
+    const std::optional<bool> isStored =
+        _conn.first<bool>("SELECT type='table' AND rootpage>0 FROM received.sqlite_master "
+                          "WHERE type IN ('table', 'view') AND name=? COLLATE NOCASE",
+                          table.name());
+    if (!isStored)
+        return;
+    require(*isStored, name + " is not a table");
+    require(_conn.scalar<int>("SELECT COUNT(*) FROM received." + name) <= MaxRowsPerTable, name + " is too long");
+
+    const std::vector<QString> columns = _conn.columnNames(table.name(), "received");
+    require(hasColumn(columns, table.columns().front().name), name + " lacks its key");
+    std::string list;
+    for (const QString& column : columns)
+        list += (list.empty() ? "" : ", ") + orm::quoted(column);
+    _conn.executeScript("CREATE TABLE main." + name + " (" + list + ')');
+    _conn.execute("INSERT INTO main." + name + " SELECT " + list + " FROM received." + name + " NOT INDEXED");
+}
+
+void StagedSave::migrate()
+{
+    DBMigrate(_conn).migrateReceivedSave();
+    ProgressSchema::createTables(_conn);
+    ProgressSchema::forEachRecord([this]<class Record>() { ProgressSchema::rebuild<Record>(_conn); });
+    Log::info("setNewSave migrated");
+}
+
+/// A lesson that is full under other ids than the content's is left as it is.
+void StagedSave::restoreWords()
+{
+    std::map<int, int> rowsOfLesson;
+    for (const int lesson : _conn.query<int>("SELECT QuestionLesson FROM QuestionHistorys"))
+        ++rowsOfLesson[lesson];
+
+    _conn.transaction([&] {
+        for (const Question& word : QuestionsConfig::instance().getAllBaseWords()) {
+            int& rows = rowsOfLesson[word.level_number];
+            if (rows >= Quorvin::AppConfig::WordsInLessonCount ||
+                _conn.scalar<bool>("SELECT 1 FROM QuestionHistorys WHERE QuestionId=?", word.questionId))
+                continue;
+            _conn.insert(QuestionHistory::fresh(word.questionId, word.level_number, word.chapter));
+            ++rows;
+        }
+    });
+    Log::info("setNewSave question restored");
+}
+
+void StagedSave::restoreLessons()
+{
+    std::vector<LessonProgres> lessons;
+    for (int lesson = 1; lesson <= Quorvin::AppConfig::ExercisesCount(); ++lesson)
+        lessons.push_back(LessonProgres::ofCourseLesson(lesson));
+    _conn.insertAll(lessons, orm::OnConflict::Ignore);
+    Log::info("setNewSave lesson restored");
+
+    ProgressSchema::addMissingWordLists(_conn);
+    Log::info("setNewSave spec lesson restored");
+}
+
+void StagedSave::restoreExams()
+{
+    std::vector<ExamInfo> exams;
+    for (int course = 1; course <= Quorvin::AppConfig::CourseCount(); ++course) {
+        for (const int number : Level::examsOfCourse(course))
+            exams.push_back({.number = number});
+    }
+    _conn.insertAll(exams, orm::OnConflict::Ignore);
+    Log::info("setNewSave exams restored");
+}
+
+/// Duels against the bot need its profile, which a save from before the bot does not have.
+void StagedSave::restoreBot()
+{
+    if (const std::optional<UserInfo> bot = favoritesWorker().getUserInfo(UserInfo::BotServerId))
+        DBFavoritesWorker(_conn).addFavorites(*bot);
+}
+
+void StagedSave::finish()
+{
+    ProgressSchema::createIndexes(_conn);
+    // Gives back the room of the rebuilt tables, and has the whole file on the disk before it replaces anything.
+    ProgressSchema::withDurableWrites(_conn, [this] { _conn.executeScript("VACUUM"); });
+    _conn.close();
+}
+
+void StagedSave::copyInto(orm::Connection& progress)
+{
+    const auto replaceRows = [&] {
+        for (const orm::TableLayout* table : ProgressSchema::tables()) {
+            const std::string name = table->name();
+            progress.execute("DELETE FROM main." + name);
+            progress.execute("INSERT INTO main." + name + " (" + table->columnList() + ") SELECT " +
+                             table->columnList() + " FROM server." + name);
+        }
+    };
+
+    progress.execute("ATTACH DATABASE ? AS server", _path);
+    try {
+        ProgressSchema::withDurableWrites(progress, [&] { progress.transaction(replaceRows); });
+    } catch (...) {
+        progress.executeScript("DETACH server");
+        throw;
+    }
+    progress.executeScript("DETACH server");
+}
+
+void StagedSave::installAs(const QString& progressPath)
+{
+    std::filesystem::rename(QFileInfo(_path).filesystemFilePath(), QFileInfo(progressPath).filesystemFilePath());
+}

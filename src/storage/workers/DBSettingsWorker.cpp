@@ -1,0 +1,243 @@
+#include "storage/workers/DBSettingsWorker.h"
+
+#include "app/base/AppConfig.h"
+#include "app/base/CommandDispatcher.h"
+#include "app/base/Utils.h"
+#include "storage/orm/Connection.h"
+#include "storage/records/UserInfo.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto LastPlayedLessonKey = "LastPlayedLesson";
+constexpr auto LaterPlayedLessonKey = "LaterPlayedLesson";
+constexpr auto PvPVinsKey = "PvPVins";
+constexpr auto RaitingPvpTypeKey = "raitingPvpType";
+constexpr auto RankIdKey = "RankId";
+constexpr auto LoginMethodKey = "LoginMethod";
+constexpr auto InterfaceLanguageKey = "langIdUI";
+constexpr auto CategoryKey = "CurrentWordsCategory";
+
+QString botAttackedKey(int attackId)
+{
+    return "BotAlreadyAttacked" + QString::number(attackId);
+}
+
+QString botAttackTimeKey(int attackId)
+{
+    return "BotAttackTime_" + QString::number(attackId);
+}
+
+QString botAnswerTimeKey(const QString& challengeId)
+{
+    return "BotAnswerTime_" + challengeId;
+}
+
+} // namespace
+
+int DBSettingsWorker::getIntValue(const QString& key, int def) const
+{
+    return conn.first<int>("SELECT intValue FROM SettingsValues WHERE key=?", key).value_or(def);
+}
+
+void DBSettingsWorker::setIntValue(const QString& key, int value)
+{
+    if (value == 0)
+        removeKey(key);
+    else
+        setIntValueNew(key, value);
+}
+
+void DBSettingsWorker::setIntValueNew(const QString& key, int value)
+{
+    conn.execute("REPLACE INTO SettingsValues (key, intValue) VALUES (?, ?)", key, value);
+}
+
+bool DBSettingsWorker::getBoolValue(const QString& key, bool def) const
+{
+    return getIntValue(key, def) != 0;
+}
+
+void DBSettingsWorker::setBoolValue(const QString& key, bool value)
+{
+    setIntValueNew(key, value);
+}
+
+QString DBSettingsWorker::getStrValue(const QString& key, const QString& def) const
+{
+    return conn.first<QString>("SELECT strValue FROM SettingsValues WHERE key=?", key).value_or(def);
+}
+
+void DBSettingsWorker::setStrValue(const QString& key, const QString& value)
+{
+    if (key.isNull() || value.isNull())
+        removeKey(key);
+    else
+        conn.execute("REPLACE INTO SettingsValues (key, strValue) VALUES (?, ?)", key, value);
+}
+
+DateTime DBSettingsWorker::getDTValue(const QString& key) const
+{
+    return conn.scalar<DateTime>("SELECT dtValue FROM SettingsValues WHERE key=?", key);
+}
+
+void DBSettingsWorker::setDTValue(const QString& key, DateTime value)
+{
+    conn.execute("REPLACE INTO SettingsValues (key, dtValue) VALUES (?, ?)", key, value);
+}
+
+float DBSettingsWorker::getFloatValue(const QString& key, float def) const
+{
+    return conn.first<float>("SELECT floatValue FROM SettingsValues WHERE key=?", key).value_or(def);
+}
+
+void DBSettingsWorker::setFloatValue(const QString& key, float value)
+{
+    if (value == 0)
+        removeKey(key);
+    else
+        conn.execute("REPLACE INTO SettingsValues (key, floatValue) VALUES (?, ?)", key, value);
+}
+
+void DBSettingsWorker::removeKey(const QString& key)
+{
+    conn.execute("DELETE FROM SettingsValues WHERE key=?", key);
+}
+
+int DBSettingsWorker::getLastPlayedLesson() const
+{
+    return getIntValue(LastPlayedLessonKey, 1);
+}
+
+void DBSettingsWorker::setLastPlayedLesson(int lesson)
+{
+    setLaterPlayedLesson(lesson);
+    if (getLastPlayedLesson() < lesson)
+        setIntValue(LastPlayedLessonKey, lesson);
+}
+
+int DBSettingsWorker::getLaterPlayedLesson() const
+{
+    return getIntValue(LaterPlayedLessonKey, getLastPlayedLesson());
+}
+
+void DBSettingsWorker::setLaterPlayedLesson(int lesson)
+{
+    setIntValue(LaterPlayedLessonKey, lesson);
+}
+
+int DBSettingsWorker::getPvPVins() const
+{
+    return getIntValue(PvPVinsKey, 0);
+}
+
+void DBSettingsWorker::setPvPVins(int wins)
+{
+    setIntValue(PvPVinsKey, std::clamp(wins, 0, Quorvin::AppConfig::MagicNumber6));
+}
+
+GameType DBSettingsWorker::getRaitingPvpType() const
+{
+    return static_cast<GameType>(getIntValue(RaitingPvpTypeKey, 0));
+}
+
+void DBSettingsWorker::setRaitingPvpType(GameType type)
+{
+    setIntValue(RaitingPvpTypeKey, static_cast<int>(type));
+}
+
+QString DBSettingsWorker::getRankId() const
+{
+    return getStrValue(RankIdKey, "");
+}
+
+void DBSettingsWorker::setRankId(const QString& rankId)
+{
+    setStrValue(RankIdKey, UserInfo::rankIdOf(rankId));
+}
+
+bool DBSettingsWorker::getBotAlreadyAttacked(int attackId) const
+{
+    return getBoolValue(botAttackedKey(attackId), false);
+}
+
+void DBSettingsWorker::setBotAlreadyAttacked(int attackId, bool attacked)
+{
+    setBoolValue(botAttackedKey(attackId), attacked);
+}
+
+DateTime DBSettingsWorker::getBotAttackTime(int attackId) const
+{
+    return getDTValue(botAttackTimeKey(attackId));
+}
+
+void DBSettingsWorker::setBotAttackTime(int attackId, DateTime time)
+{
+    setDTValue(botAttackTimeKey(attackId), time);
+}
+
+DateTime DBSettingsWorker::getBotAnswerTime(const QString& challengeId) const
+{
+    return getDTValue(botAnswerTimeKey(challengeId));
+}
+
+void DBSettingsWorker::setBotAnswerTime(const QString& challengeId, DateTime time)
+{
+    setDTValue(botAnswerTimeKey(challengeId), time);
+}
+
+void DBSettingsWorker::removeBotAnswerTime(const QString& challengeId)
+{
+    removeKey(botAnswerTimeKey(challengeId));
+}
+
+Quorvin::LoginMethod DBSettingsWorker::getLoginMethod() const
+{
+    return Quorvin::parseLoginMethod(getStrValue(LoginMethodKey, ""));
+}
+
+void DBSettingsWorker::setLoginMethod(Quorvin::LoginMethod loginMethod)
+{
+    setStrValue(LoginMethodKey, toText(loginMethod));
+}
+
+QString DBSettingsWorker::UI_Lang() const
+{
+    // Early versions of the app stored these two codes.
+    const QString code = getStrValue(InterfaceLanguageKey, "en");
+    if (code == u"en1")
+        return "en";
+    return code == u"ru_1" ? "ru" : code;
+}
+
+void DBSettingsWorker::setUI_Lang(const QString& code)
+{
+    setStrValue(InterfaceLanguageKey, code);
+}
+
+QString DBSettingsWorker::getCurrentWordsCategory() const
+{
+    return getStrValue(CategoryKey, "");
+}
+
+void DBSettingsWorker::setCurrentWordsCategory(const QString& category)
+{
+    setStrValue(CategoryKey, category);
+    CommandDispatcher::SendEvent(CATEGORY_CHANGED);
+}
+
+void DBSettingsWorker::setFirstStartTime()
+{
+    setFirstStartTime(Utils::localTime());
+}
+
+int DBSettingsWorker::getDayOfLearning() const
+{
+    return (Utils::localTime() - getFirstStartTime()).days();
+}
+
+void DBSettingsWorker::setDatesForLevelUpdate()
+{
+    setSubscrLevelUpdate(Utils::localTime());
+}
