@@ -1,0 +1,99 @@
+#include "content/builder/ShippedDatabases.h"
+
+#include "content/builder/CourseShape.h"
+#include "content/builder/Sources.h"
+#include "storage/ProgressSchema.h"
+#include "storage/records/LocalizedString.h"
+
+#include <filesystem>
+
+namespace content {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Builds the file aside, so that an interrupted build leaves nothing that looks up to date.
+void writeDatabase(const fs::path& path, const std::function<void(orm::Connection&)>& fill)
+{
+    const fs::path unfinished = fs::path(path) += ".tmp";
+    fs::remove(unfinished);
+    orm::Connection conn(QString::fromStdString(unfinished));
+    ProgressSchema::useFastWrites(conn);
+    conn.transaction([&] { fill(conn); });
+    conn.close();
+    fs::rename(unfinished, path);
+}
+
+template <class Record>
+void addTable(orm::Connection& conn, const std::vector<Record>& rows)
+{
+    conn.createTable<Record>();
+    conn.insertAll(rows);
+}
+
+void fillWordsAndDialogs(orm::Connection& conn, const Sources& sources)
+{
+    addTable(conn, sources.words.all());
+    addTable(conn, sources.dialogLines);
+    conn.executeScript("CREATE UNIQUE INDEX question_id_idx ON QuestionEngTable (questionId);"
+                       "CREATE INDEX question_lesson_idx ON QuestionEngTable (level_number);");
+}
+
+void fillStrings(orm::Connection& conn, const Strings& strings)
+{
+    conn.createTable<LocalizedString>();
+    for (const auto& [key, texts] : strings.all()) {
+        conn.insert(LocalizedString{.str_key = key,
+                                    .loc_en = texts["en"],
+                                    .loc_es = texts["es"],
+                                    .loc_ru = texts["ru"],
+                                    .loc_pt = texts["pt"]});
+    }
+}
+
+/// The built-in opponent, shown as a player who is a few lessons ahead of a newcomer.
+UserInfo botProfile()
+{
+    return {.serverId = UserInfo::BotServerId,
+            .userAvatar = "avatar_bot",
+            .playerName = "Vesk",
+            .course = 1,
+            .level = 7,
+            .examCount = 3,
+            .OreolId = 1,
+            .RankId = "rank_2",
+            .lastUpTime = {2026, 12, 1, 12, 0},
+            .learned_words = 150};
+}
+
+void fillProgress(orm::Connection& conn, const Words& words)
+{
+    ProgressSchema::createTables(conn);
+    for (const Question& word : words.all())
+        conn.insert(QuestionHistory::fresh(word.questionId, word.level_number, word.chapter));
+    for (int lesson = 1; lesson <= LessonCount; ++lesson)
+        conn.insert(LessonProgres::ofCourseLesson(lesson));
+    ProgressSchema::addMissingWordLists(conn);
+    for (int course = 1; course <= CourseCount; ++course) {
+        for (const int exam : Level::examsOfCourse(course))
+            conn.insert(ExamInfo{.number = exam});
+    }
+    conn.insert(botProfile());
+    ProgressSchema::createIndexes(conn);
+}
+
+} // namespace
+
+void writeShippedDatabases(const Sources& sources, const QString& outputDir)
+{
+    const fs::path folder = outputDir.toStdString();
+    fs::create_directories(folder);
+    writeDatabase(folder / "questionsDB.db3", [&](orm::Connection& conn) { fillProgress(conn, sources.words); });
+    writeDatabase(folder / "Questions.db3", [&](orm::Connection& conn) { fillWordsAndDialogs(conn, sources); });
+    writeDatabase(folder / "Lines.db3", [&](orm::Connection& conn) { fillStrings(conn, sources.strings); });
+    writeDatabase(folder / "map_config.db3", [&](orm::Connection& conn) { addTable(conn, sources.levels); });
+    writeDatabase(folder / "push_config.db3", [&](orm::Connection& conn) { addTable(conn, sources.reminders); });
+}
+
+} // namespace content
