@@ -1,0 +1,18 @@
+#include "vocabulary/sound/TTSFasad.h"
+
+#include "vocabulary/sound/TTSFasadAndroidImpl.h"
+
+TTSFasad::TTSFasad() : impl(std::make_unique<TTSFasadAndroidImpl>()) {}
+
+Routine TTSFasad::Init(std::function<void()> action)
+{
+    impl->Initialize("en"); // TODO(services): Localization::GetLearnTarget
+    if (action)
+        action();
+    co_await nextFrame();
+}
+
+void TTSFasad::Speak(const QString& text, SpeechCompleted completed)
+{
+    impl->Speak(text, std::move(completed));
+}
