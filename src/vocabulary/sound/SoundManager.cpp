@@ -2,6 +2,8 @@
 
 #include "engine/scene/Application.h"
 #include "platform/audio/AudioOutput.h"
+#include "storage/content/Localization.h"
+#include "storage/records/Question.h"
 #include "vocabulary/sound/TTSFasad.h"
 
 #include <QFile>
@@ -9,6 +11,9 @@
 namespace {
 
 constexpr double clickVolume = 0.1;
+constexpr double spokenSecondsPerCharacter = 0.1;
+/// Marks the id of a word from outside the courses, which nobody has recorded.
+constexpr auto outsideWordMark = "_special_out";
 
 AudioClipPtr readClip(const QString& path)
 {
@@ -64,6 +69,34 @@ void SoundManager::LoadClip(const QString& path, std::function<void(AudioClipPtr
         done(readClip(path));
 }
 
+void SoundManager::LoadSounds(const std::vector<Question>& words)
+{
+    _loading.stop();
+    sounds.clear();
+    _loading = startRoutine(loadOnePerFrame(words));
+}
+
+Routine SoundManager::loadOnePerFrame(std::vector<Question> words)
+{
+    for (const Question& word : words) {
+        const auto clip = readClip("sounds/words/" + word.questionLangWhisoutPrefix(Localization::GetLearnTarget()));
+        if (clip && !sounds.contains(word.questionId))
+            sounds.insert(word.questionId, clip);
+        co_await nextFrame();
+    }
+}
+
+double SoundManager::playQuestion(const Question& word)
+{
+    if (const auto clip = getAudioClip(word.questionId); clip && !word.questionId.contains(outsideWordMark)) {
+        playSound(clip);
+        return clip->length() / 2;
+    }
+    const QString text = word.questionLang(Localization::GetLearnTarget());
+    TTSFasad::instance().Speak(text);
+    return spokenSecondsPerCharacter * double(text.size());
+}
+
 Routine SoundManager::wordAnimation(QString text, double soundLength, WordAnimDel callback)
 {
     const QString particle = "to ";
@@ -79,4 +112,4 @@ Routine SoundManager::wordAnimation(QString text, double soundLength, WordAnimDe
     callback(-1);
 }
 
-// TODO(services): LoadSounds, playQuestion and the label's highlight, once Question and Label are there.
+// TODO(services): the label's highlight, once Label is there.

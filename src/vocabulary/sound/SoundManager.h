@@ -43,9 +43,9 @@ public:
 
 private:
     void playJingle(const QString& path);
+    Routine loadOnePerFrame(std::vector<Question> words);
 
     AudioClipPtr clickSoundClip;
     QHash<QString, AudioClipPtr> sounds;
-    /// Owns the loading of the current words, so that the next `LoadSounds` ends it.
     RoutineHandle _loading;
 };

@@ -1,12 +1,13 @@
 #include "vocabulary/sound/TTSFasad.h"
 
+#include "storage/content/Localization.h"
 #include "vocabulary/sound/TTSFasadAndroidImpl.h"
 
 TTSFasad::TTSFasad() : impl(std::make_unique<TTSFasadAndroidImpl>()) {}
 
 Routine TTSFasad::Init(std::function<void()> action)
 {
-    impl->Initialize("en"); // TODO(services): Localization::GetLearnTarget
+    impl->Initialize(Localization::GetLearnTarget());
     if (action)
         action();
     co_await nextFrame();
