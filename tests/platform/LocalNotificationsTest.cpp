@@ -2,13 +2,13 @@
 
 #include "support/SceneTest.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
-#include <QCoreApplication>
 #include <QThread>
 
 #include <mutex>

@@ -18,7 +18,8 @@ QString sessionBusAddress()
 
 QDBusMessage methodCall(const QString& method, const QVariantList& arguments)
 {
-    auto call = QDBusMessage::createMethodCall(DesktopNotice::service, DesktopNotice::path, DesktopNotice::service, method);
+    auto call =
+        QDBusMessage::createMethodCall(DesktopNotice::service, DesktopNotice::path, DesktopNotice::service, method);
     call.setArguments(arguments);
     return call;
 }

@@ -27,14 +27,10 @@ QString nameOf(AnalyticsType backEnd)
 QString textOf(const QVariant& value)
 {
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        return toText(value.toBool());
-    case QMetaType::Float:
-        return toText(value.toFloat());
-    case QMetaType::Double:
-        return toText(value.toDouble());
-    default:
-        return value.toString();
+    case QMetaType::Bool: return toText(value.toBool());
+    case QMetaType::Float: return toText(value.toFloat());
+    case QMetaType::Double: return toText(value.toDouble());
+    default: return value.toString();
     }
 }
 

@@ -44,7 +44,8 @@ void writeList(const QString& path, std::vector<PushDataNew> reminders)
 
 Routine Notifications::Init()
 {
-    Log::info("Notifications | Init | isNotifApruved: {0} | getNotifyOn: {1}", sw().isNotifApruved(), sw().getNotifyOn());
+    Log::info("Notifications | Init | isNotifApruved: {0} | getNotifyOn: {1}", sw().isNotifApruved(),
+              sw().getNotifyOn());
     if (sw().isNotifApruved() || sw().getNotifyOn()) {
         LocalNotifications::instance().initialize({"channel_id", "Default Channel", "Generic notifications"});
         ClearPushLog();

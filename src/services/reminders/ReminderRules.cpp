@@ -97,8 +97,8 @@ QString newDayText(int lesson)
     const std::vector<Question> words = QuestionsConfig::instance().getRndQuestionsByLesson(lesson, wordsShown);
     if (words.size() < wordsShown)
         throw Error(formatText("lesson {0} has too few words", lesson));
-    return localized(newDay, lesson * Quorvin::AppConfig::WordsInLesson, translationOf(words[0]), translationOf(words[1]),
-                     translationOf(words[2]), translationOf(words[3]));
+    return localized(newDay, lesson * Quorvin::AppConfig::WordsInLessonCount, translationOf(words[0]),
+                     translationOf(words[1]), translationOf(words[2]), translationOf(words[3]));
 }
 
 QString dialogText(const QString& key, const QString& dialogId)
