@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/Node.h"
+
+#include <QSize>
+
+#include <memory>
+
+/// A phone without a screen, for tests and tools: the real window and its real event delivery, drawn only on demand,
+/// with Qt's own animations on the virtual clock. Positions are on the canvas, y up.
+class Simulator {
+public:
+    /// Prepares the process. Call once, first thing in `main`.
+    static void initialise();
+
+    /// Make it before the scene, and destroy it after.
+    explicit Simulator(QSize pixels);
+    ~Simulator();
+
+    /// One frame of the current scene.
+    void step(double seconds);
+    /// Lets sockets and threads be heard, waiting for at most this many real milliseconds.
+    void processEvents(int milliseconds);
+
+    void press(Vec2 position);
+    void moveTo(Vec2 position);
+    void release(Vec2 position);
+    /// Positive notches scroll towards the end.
+    void wheel(Vec2 position, int notches);
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void type(const QString& text);
+
+    /// Whether it is active and not transparent, wherever it lies.
+    bool isShown(const Node& node) const;
+    /// Whether it is shown with its centre on the screen and inside whatever clips it.
+    bool isInView(const Node& node) const;
+    /// What a press there would go to.
+    Node receiverAt(Vec2 position) const;
+    /// Scrolls the scroll views around it until its centre is inside them.
+    void scrollIntoView(const Node& node);
+    /// Every shown node, the topmost window's first.
+    std::vector<Node> shownNodes() const;
+    /// The texts of shown labels that had to be cut short.
+    QStringList elidedTexts() const;
+
+    /// Draws what has changed, as a frame on a desktop would.
+    void draw();
+    bool saveScreenshot(const QString& path);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
