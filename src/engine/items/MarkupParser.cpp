@@ -24,8 +24,7 @@ void pushOrPop(std::vector<Value>& stack, bool closing, Value value)
 
 StyledText parseMarkup(const QString& markup)
 {
-    static const QRegularExpression tag(
-        "<(?:/?[bi]|/color|/size|color=#((?:[0-9A-Fa-f]{2}){3,4})|size=([0-9]{1,3}))>");
+    static const QRegularExpression tag("<(?:/?[bi]|/color|/size|color=#((?:[0-9A-Fa-f]{2}){3,4})|size=([0-9]{1,3}))>");
     StyledText result;
     std::vector<bool> bold{false};
     std::vector<bool> italic{false};

@@ -3,7 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/scene/MainThread.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Display.h"
+#include "engine/ui/PhoneWindow.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -21,12 +21,12 @@ using namespace std::chrono_literals;
 /// Steps the scene sixty times a second while something is going on, and only now and then otherwise.
 class FrameLoop : public QObject {
 public:
-    FrameLoop(Scene& scene, Display& display) : _scene(scene)
+    FrameLoop(Scene& scene, PhoneWindow& display) : _scene(scene)
     {
         _timer.setTimerType(Qt::PreciseTimer);
         connect(&_timer, &QTimer::timeout, this, &FrameLoop::step);
-        connect(&display, &Display::inputArrived, this, &FrameLoop::wake);
-        connect(&display, &Display::frameSwapped, this, &FrameLoop::wake);
+        connect(&display, &PhoneWindow::inputArrived, this, &FrameLoop::wake);
+        connect(&display, &PhoneWindow::frameSwapped, this, &FrameLoop::wake);
         MainThread::setWaker([this] { QMetaObject::invokeMethod(this, &FrameLoop::wake, Qt::QueuedConnection); });
         _sinceStep.start();
         wake();
@@ -104,13 +104,13 @@ void runOnDesktop(const LaunchOptions& options, const std::function<void()>& con
 {
     const int termination = watchForTermination();
     // Declared first: the scene's components use their nodes up to the end.
-    std::optional<Display> display;
+    std::optional<PhoneWindow> display;
     Scene scene(options);
     configure();
     if (!hasDisplay())
         throw Error("no display: run it from a desktop, or set DISPLAY");
 
-    Display::initialise("tarvelo");
+    PhoneWindow::initialise("tarvelo");
     display.emplace(phoneShape());
     compose();
     display->show();

@@ -2,7 +2,7 @@
 
 #include "engine/items/LabelItem.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Display.h"
+#include "engine/ui/PhoneWindow.h"
 
 #include <QAbstractAnimation>
 #include <QGuiApplication>
@@ -94,13 +94,13 @@ struct Simulator::Parts {
         }
     }
 
-    Display display;
+    PhoneWindow display;
 };
 
 void Simulator::initialise()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    Display::initialise("tarvelo-simulator");
+    PhoneWindow::initialise("tarvelo-simulator");
     animations().install();
 }
 

@@ -5,16 +5,16 @@
 #include <QQuickWindow>
 
 /// The desktop window behind `Screen`. It belongs to the engine; features never see it.
-class Display : public QQuickWindow {
+class PhoneWindow : public QQuickWindow {
     Q_OBJECT
 
 public:
     /// Makes the process's Qt application. Call once, before anything else of the engine.
     static void initialise(const char* programName);
 
-    explicit Display(QSize pixels);
-    ~Display() override;
-    static Display& current();
+    explicit PhoneWindow(QSize pixels);
+    ~PhoneWindow() override;
+    static PhoneWindow& current();
 
     Node canvas() const { return Node(_canvas); }
     Node overlay() const { return Node(_overlay); }

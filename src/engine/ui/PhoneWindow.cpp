@@ -1,4 +1,4 @@
-#include "engine/ui/Display.h"
+#include "engine/ui/PhoneWindow.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQuickItem>
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr double referenceWidth = 720;
 constexpr double referenceHeight = 1280;
 constexpr double widestByWidth = 0.6666;
 
-Display* currentDisplay = nullptr;
+PhoneWindow* currentWindow = nullptr;
 
 QSizeF canvasSizeFor(QSize pixels)
 {
@@ -51,7 +52,7 @@ void logQtMessage(QtMsgType type, const QMessageLogContext&, const QString& mess
 
 } // namespace
 
-void Display::initialise(const char* programName)
+void PhoneWindow::initialise(const char* programName)
 {
     static int argc = 1;
     static char* argv[] = {const_cast<char*>(programName), nullptr};
@@ -67,13 +68,13 @@ void Display::initialise(const char* programName)
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
-Display::Display(QSize pixels)
+PhoneWindow::PhoneWindow(QSize pixels)
     : _startSize(pixels),
       _stage(addLayer(contentItem(), "Stage", canvasSizeFor(pixels))),
       _canvas(addLayer(_stage, "Canvas", _stage->size())),
       _overlay(addLayer(_stage, "Overlay", _stage->size()))
 {
-    currentDisplay = this;
+    currentWindow = this;
     setTitle("Tarvelo");
     setColor(QColor(0xCC, 0xDD, 0xE2));
     setMinimumSize(pixels / 2);
@@ -83,27 +84,27 @@ Display::Display(QSize pixels)
     fitStage();
 }
 
-Display::~Display()
+PhoneWindow::~PhoneWindow()
 {
     // Item by item, while each still has its parent for its bindings.
     for (QQuickItem* layer : {_overlay, _canvas})
         qDeleteAll(layer->childItems());
-    currentDisplay = nullptr;
+    currentWindow = nullptr;
 }
 
-Display& Display::current()
+PhoneWindow& PhoneWindow::current()
 {
-    if (!currentDisplay)
+    if (!currentWindow)
         throw Error("There is no display");
-    return *currentDisplay;
+    return *currentWindow;
 }
 
-QPointF Display::toWindow(Vec2 position) const
+QPointF PhoneWindow::toWindow(Vec2 position) const
 {
     return _stage->mapToScene({position.x, _stage->height() - position.y});
 }
 
-bool Display::event(QEvent* event)
+bool PhoneWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::UpdateRequest && !_drawing)
         return true;
@@ -120,13 +121,13 @@ bool Display::event(QEvent* event)
     return handled;
 }
 
-void Display::resizeEvent(QResizeEvent* event)
+void PhoneWindow::resizeEvent(QResizeEvent* event)
 {
     QQuickWindow::resizeEvent(event);
     fitStage();
 }
 
-void Display::notePointer(const QPointerEvent& event)
+void PhoneWindow::notePointer(const QPointerEvent& event)
 {
     if (event.pointCount() == 0 || event.type() == QEvent::Wheel)
         return;
@@ -135,22 +136,22 @@ void Display::notePointer(const QPointerEvent& event)
     _touched = event.isBeginEvent() || (_touched && !event.isEndEvent());
 }
 
-void Display::fitStage()
+void PhoneWindow::fitStage()
 {
     const double scale = std::min(width() / _stage->width(), height() / _stage->height());
     _stage->setScale(scale);
-    _stage->setPosition({std::round((width() - _stage->width() * scale) / 2),
-                         std::round((height() - _stage->height() * scale) / 2)});
+    _stage->setPosition(
+        {std::round((width() - _stage->width() * scale) / 2), std::round((height() - _stage->height() * scale) / 2)});
 }
 
 Node Screen::canvas()
 {
-    return Display::current().canvas();
+    return PhoneWindow::current().canvas();
 }
 
 Node Screen::overlay()
 {
-    return Display::current().overlay();
+    return PhoneWindow::current().overlay();
 }
 
 Vec2 Screen::size()
@@ -160,18 +161,18 @@ Vec2 Screen::size()
 
 Vec2 Screen::pixelSize()
 {
-    const QSizeF size = Display::current().startSize();
+    const QSizeF size = PhoneWindow::current().startSize();
     return {size.width(), size.height()};
 }
 
 bool Screen::isTouched()
 {
-    return Display::current().isTouched();
+    return PhoneWindow::current().isTouched();
 }
 
 Vec2 Screen::touchPosition()
 {
-    return Display::current().touchPosition();
+    return PhoneWindow::current().touchPosition();
 }
 
 void Screen::copyToClipboard(const QString& text)
