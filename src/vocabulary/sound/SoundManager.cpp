@@ -1,6 +1,7 @@
 #include "vocabulary/sound/SoundManager.h"
 
 #include "engine/scene/Application.h"
+#include "engine/ui/Controls.h"
 #include "platform/audio/AudioOutput.h"
 #include "storage/content/Localization.h"
 #include "storage/records/Question.h"
@@ -25,6 +26,14 @@ AudioClipPtr readClip(const QString& path)
         return nullptr;
     auto clip = AudioClip::fromWav(file.readAll());
     return clip ? std::make_shared<AudioClip>(std::move(*clip)) : nullptr;
+}
+
+Text withLetterHighlighted(const QString& text, int letter, int fontSize)
+{
+    constexpr int enlargement = 16;
+    const QString safe = escapeMarkup(text);
+    return rich(safe.first(letter) + "<color=#EF5656FF><size=" + QString::number(fontSize + enlargement) + '>' +
+                safe[letter] + "</size></color>" + safe.sliced(letter + 1));
 }
 
 } // namespace
@@ -112,4 +121,11 @@ Routine SoundManager::wordAnimation(QString text, double soundLength, WordAnimDe
     callback(-1);
 }
 
-// TODO(services): the label's highlight, once Label is there.
+Routine SoundManager::wordAnimation(const QString& text, const Label& label, double soundLength)
+{
+    return wordAnimation(text, soundLength, [text, label](int letter) {
+        // Measured with its tags, so that only a word of one letter goes without a highlight.
+        const bool highlighted = letter >= 0 && letter < label.text().size() - 1;
+        label.setText(highlighted ? withLetterHighlighted(text, letter, label.fontSize()) : Text(text));
+    });
+}

@@ -39,7 +39,7 @@ public:
     /// Walks through the letters of a word while it sounds, passing over a leading "to ".
     static Routine wordAnimation(QString text, double soundLength, WordAnimDel callback);
     /// The same, showing each letter enlarged and red. Start it on the label's owner.
-    static Routine wordAnimation(QString text, Label& label, double soundLength);
+    static Routine wordAnimation(const QString& text, const Label& label, double soundLength);
 
 private:
     void playJingle(const QString& path);
