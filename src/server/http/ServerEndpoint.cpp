@@ -1,0 +1,107 @@
+#include "server/http/ServerEndpoint.h"
+
+#include "backend/Server.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Preferences.h"
+#include "platform/BuildSettings.h"
+#include "platform/net/Network.h"
+#include "storage/DBBehaviour.h"
+
+#include <QUrl>
+
+namespace {
+
+constexpr auto issuerKey = "ServerUserIssuer";
+
+bool isTestServer()
+{
+    return BuildSettings::instance().flag("server.isTest");
+}
+
+std::chrono::system_clock::time_point appTime()
+{
+    return std::chrono::system_clock::time_point(std::chrono::milliseconds(Clock::utcNow().toQt().toMSecsSinceEpoch()));
+}
+
+QString userKey(const QString& server)
+{
+    return "ServerUserAt " + server;
+}
+
+QString loginMethodKey(const QString& server)
+{
+    return "LoginMethodAt " + server;
+}
+
+} // namespace
+
+ServerEndpoint::ServerEndpoint()
+{
+    const QString host = BuildSettings::instance().text(isTestServer() ? "server.testHost" : "server.host");
+    if (host.isEmpty())
+        startBuiltIn();
+    else
+        useRemote(host.toLower());
+}
+
+ServerEndpoint::~ServerEndpoint() = default;
+
+void ServerEndpoint::useRemote(const QString& host)
+{
+    const BuildSettings& settings = BuildSettings::instance();
+    const QString hostName = QUrl("//" + host).host();
+    const bool useHTTPS = settings.flag("server.useHTTPS") && !Network::isLoopback(hostName);
+    _rootUrl = (useHTTPS ? "https://" : "http://") + host;
+    _signatureKey = settings.text(isTestServer() ? "server.testSigningKey" : "server.signingKey");
+    _pushHost = settings.text("server.pushHost").isEmpty() ? hostName : settings.text("server.pushHost");
+    _pushPort = settings.number("server.pushPort") + (isTestServer() ? 1 : 0);
+    _identity = host;
+}
+
+void ServerEndpoint::startBuiltIn()
+{
+    _pushHost = "127.0.0.1";
+    try {
+        _builtIn = std::make_unique<backend::Server>(backend::ServerOptions{
+            .dataDir = (Application::dataFolder() + "/server").toStdString(),
+            .testMode = isTestServer() || BuildSettings::instance().flag("testMode"),
+            .clock = appTime,
+            .log = [](const std::string& line) { Log::info("Server | {0}", line.c_str()); },
+        });
+    } catch (const std::exception& error) {
+        // With no address, every request fails as it would against a server that is down.
+        Log::error("ServerEndpoint | the built-in server cannot start: {0}", error);
+        return;
+    }
+    _rootUrl = QString::fromStdString(_builtIn->url());
+    _signatureKey = QString::fromStdString(_builtIn->signingKey());
+    _pushPort = _builtIn->pushPort();
+    _identity = "built-in " + QString::fromStdString(_builtIn->identity());
+}
+
+bool ServerEndpoint::isReachable() const
+{
+    return Network::instance().isReachable(QUrl(_rootUrl).host());
+}
+
+void ServerEndpoint::restoreOwnUser() const
+{
+    const QString issuer = Preferences::getString(issuerKey);
+    if (_identity.isEmpty() || issuer == _identity)
+        return;
+
+    // Progress that was brought here by hand may well have its user on the chosen host, but not on a new built-in one.
+    if (!issuer.isEmpty() || _builtIn) {
+        if (sw().getServerId() > 0)
+            Log::info("ServerEndpoint | the user id {0} belongs to another server", sw().getServerId());
+        Preferences::setInt(userKey(issuer), sw().getServerId());
+        Preferences::setString(loginMethodKey(issuer), toText(sw().getLoginMethod()));
+        Preferences::save();
+        sw().setServerUserId(Preferences::getInt(userKey(_identity)));
+        sw().setLoginMethod(Quorvin::parseLoginMethod(Preferences::getString(loginMethodKey(_identity))));
+    }
+    Preferences::setString(issuerKey, _identity);
+    Preferences::save();
+}
