@@ -56,7 +56,7 @@ std::span<const StagedSave::Step> StagedSave::steps()
                                       &StagedSave::restoreLessons,
                                       &StagedSave::restoreExams,
                                       &StagedSave::restoreBot,
-                                      &StagedSave::finish};
+                                      &StagedSave::limitCourse, &StagedSave::finish};
     return Steps;
 }
 
@@ -171,6 +171,16 @@ void StagedSave::restoreBot()
 {
     if (const std::optional<UserInfo> bot = favoritesWorker().getUserInfo(UserInfo::BotServerId))
         DBFavoritesWorker(_conn).addFavorites(*bot);
+}
+
+/// The device that made the save may have more courses than this one.
+void StagedSave::limitCourse()
+{
+    DBSettingsWorker settings(_conn);
+    const int course = settings.getCourseNumber();
+    const int nearest = std::max(1, std::min(course, Quorvin::AppConfig::CourseCount()));
+    if (nearest != course)
+        settings.setCourseNumber(nearest);
 }
 
 void StagedSave::finish()

@@ -33,6 +33,7 @@ private:
     void restoreLessons();
     void restoreExams();
     void restoreBot();
+    void limitCourse();
     void finish();
 
     void attachReceivedFile();
