@@ -11,7 +11,8 @@ TEST(Connection, StoresRecordsAndReadsThemByColumnName)
 {
     orm::Connection conn(":memory:");
     conn.createTable<LessonProgres>();
-    LessonProgres lesson{.lessonNumber = 7, .time = 1.5, .firstTryTime = {1970, 1, 1}, .openReason = OpenReason::fromServer};
+    LessonProgres lesson{
+        .lessonNumber = 7, .time = 1.5, .firstTryTime = {1970, 1, 1}, .openReason = OpenReason::fromServer};
     conn.insert(lesson);
     lesson.tryed = true;
     conn.update(lesson);

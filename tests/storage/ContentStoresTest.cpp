@@ -80,7 +80,8 @@ TEST_F(ContentStoreTest, ReadsDialogsTheMapAndReminders)
     const MapConfig& map = MapConfig::instance();
     EXPECT_EQ(map.getLevelForCourse(2).front().stage_number, 51);
     EXPECT_FALSE(map.getLevel(101));
-    for (const auto& [rank, lesson] : std::vector<std::pair<QString, int>>{{"", 30}, {"unknown", 30}, {"rank_1", 60}, {"rank_3", 99}}) {
+    for (const auto& [rank, lesson] :
+         std::vector<std::pair<QString, int>>{{"", 30}, {"unknown", 30}, {"rank_1", 60}, {"rank_3", 99}}) {
         sw().setRankId(rank);
         EXPECT_EQ(map.getNextLevelWithRank(), lesson);
     }
@@ -147,7 +148,8 @@ protected:
 
     static QStringList storedVersions()
     {
-        return {Preferences::getString("QuestionsVersion"), sw().getLocalVersion(), sw().getMapVersion(), sw().getPushVersion()};
+        return {Preferences::getString("QuestionsVersion"), sw().getLocalVersion(), sw().getMapVersion(),
+                sw().getPushVersion()};
     }
 
     void markCopies()
@@ -158,7 +160,8 @@ protected:
 
     int markedCopies() const
     {
-        return std::ranges::count_if(copies, [this](const QString& file) { return sql(pathOf(file), "PRAGMA user_version") == "1"; });
+        return std::ranges::count_if(
+            copies, [this](const QString& file) { return sql(pathOf(file), "PRAGMA user_version") == "1"; });
     }
 };
 
@@ -222,7 +225,8 @@ TEST_F(DatabaseFilesTest, AnUnreadableProgressFileIsSetAsideAndTheAppStarts)
     overwritten.replace(sound.size() / 2, 8192, QByteArray(8192, 'x'));
 
     std::map<QString, QByteArray> setAside;
-    for (const QByteArray& damaged : {QByteArray(5000, 'x'), sound.first(sound.size() / 2), overwritten, QByteArray()}) {
+    for (const QByteArray& damaged :
+         {QByteArray(5000, 'x'), sound.first(sound.size() / 2), overwritten, QByteArray()}) {
         quit();
         writeFile(progressPath(), damaged);
         restart();

@@ -43,11 +43,18 @@ TEST_F(MigrationTest, TheEarliestLayoutKeepsItsValuesAndGainsEveryTable)
     replaceProgressFile(OldProgressFile::Earliest);
     migrateTwice();
 
-    EXPECT_EQ(ww().findWord("w1"),
-              (QuestionHistory{.QuestionId = "w1", .QuestionLesson = 1, .QuestionCourse = 1, .QuestionAnswers = 9,
-                               .firstLessonAnswerTime = 1500000000, .QuestionErrorsSound = 2, .QuestionPointsKeyb = 3,
-                               .learned = true, .attachedToExamNumber = 5, .examenated = true, .examenated2 = true,
-                               .examenated3 = true}));
+    EXPECT_EQ(ww().findWord("w1"), (QuestionHistory{.QuestionId = "w1",
+                                                    .QuestionLesson = 1,
+                                                    .QuestionCourse = 1,
+                                                    .QuestionAnswers = 9,
+                                                    .firstLessonAnswerTime = 1500000000,
+                                                    .QuestionErrorsSound = 2,
+                                                    .QuestionPointsKeyb = 3,
+                                                    .learned = true,
+                                                    .attachedToExamNumber = 5,
+                                                    .examenated = true,
+                                                    .examenated2 = true,
+                                                    .examenated3 = true}));
     EXPECT_FALSE(ww().findWord("w2")->examenated2);
     EXPECT_EQ(sql("SELECT * FROM ExamInfos WHERE number<=13"), "5|1|1|3\n9|1|0|0\n13|0|0|0");
     EXPECT_EQ(sql("SELECT COUNT(*), MIN(course), MAX(course) FROM LessonProgreses WHERE lessonNumber<=300"), "300|1|6");
@@ -59,8 +66,9 @@ TEST_F(MigrationTest, TheEarliestLayoutKeepsItsValuesAndGainsEveryTable)
     EXPECT_EQ(columnsOf("QuestionHistorys") + ' ',
               QString(OldProgressFile::HistoryColumns + ',').replace(QRegularExpression(R"(\s*(\w+) [^,]*,)"), "\\1 ") +
                   "examenated2 examenated3 liked ");
-    EXPECT_EQ(columnsOf("LessonProgreses"), "lessonNumber course partialComplited complited repited time partialComplitedTime "
-                                            "repeateStartTime firstTryTime tryed starsCount opened openReason");
+    EXPECT_EQ(columnsOf("LessonProgreses"),
+              "lessonNumber course partialComplited complited repited time partialComplitedTime "
+              "repeateStartTime firstTryTime tryed starsCount opened openReason");
     EXPECT_EQ(columnsOf("DateStates"), "dayNumber spentSeconds wordsLearned");
     EXPECT_EQ(columnsOf("CourseOpenedInfos"), "number opened reason");
     EXPECT_EQ(columnsOf("DialogsProgress"), "dialogId lastTryTime stepEx1 stepEx2 stepEx3 stepEx4 "
@@ -85,11 +93,16 @@ TEST_F(MigrationTest, TheSingleListIsSplitAndNarrowTablesAreRebuilt)
     replaceProgressFile(OldProgressFile::SingleList);
     migrateTwice();
 
-    EXPECT_EQ(lw().getLessonInfo(1),
-              (LessonProgres{.lessonNumber = 1, .course = 1, .partialComplited = true, .complited = true, .time = 312.5,
-                             .partialComplitedTime = DateTime::fromTicks(636000000000000000),
-                             .repeateStartTime = DateTime::fromTicks(636000000000000001), .tryed = true, .starsCount = 6,
-                             .opened = true}));
+    EXPECT_EQ(lw().getLessonInfo(1), (LessonProgres{.lessonNumber = 1,
+                                                    .course = 1,
+                                                    .partialComplited = true,
+                                                    .complited = true,
+                                                    .time = 312.5,
+                                                    .partialComplitedTime = DateTime::fromTicks(636000000000000000),
+                                                    .repeateStartTime = DateTime::fromTicks(636000000000000001),
+                                                    .tryed = true,
+                                                    .starsCount = 6,
+                                                    .opened = true}));
     EXPECT_EQ(lw().getLessonInfo(51)->course, 2);
     EXPECT_EQ(lw().getRepeateStartTime(51), DateTime(2027, 3, 10, 12, 0));
     EXPECT_EQ(lw().getRepeateStartTime(2), DateTime(2007, 3, 10, 12, 0));
@@ -100,8 +113,9 @@ TEST_F(MigrationTest, TheSingleListIsSplitAndNarrowTablesAreRebuilt)
         EXPECT_EQ(specLessonWorker().getSpecWordsCount(list), 10);
         EXPECT_EQ(ww().getLessonWordsCount(list), 10);
     }
-    EXPECT_EQ(specLessonWorker().getQuestionById("w60_special"),
-              (Question{.id = 60, .questionId = "w60_special", .level_number = FirstList + 5, .question_ru = "слово60"}));
+    EXPECT_EQ(
+        specLessonWorker().getQuestionById("w60_special"),
+        (Question{.id = 60, .questionId = "w60_special", .level_number = FirstList + 5, .question_ru = "слово60"}));
     EXPECT_EQ(ww().getSummPointsCount("w60_special"), 2);
     EXPECT_FALSE(ww().findWord("w61_special") || specLessonWorker().getQuestionById("w61_special"));
 }
@@ -116,7 +130,8 @@ TEST_F(MigrationTest, TheLayoutBeforeLikesAndPortugueseIsExtended)
         INSERT INTO QuestionEngTable VALUES (1, 'otter_special_out', 'nutria'))");
     migrateTwice();
 
-    EXPECT_EQ(sql("SELECT learned, examenated, examenated2, liked FROM QuestionHistorys WHERE QuestionId='w1'"), "1|1|0|0");
+    EXPECT_EQ(sql("SELECT learned, examenated, examenated2, liked FROM QuestionHistorys WHERE QuestionId='w1'"),
+              "1|1|0|0");
     EXPECT_EQ(ww().findWord("c3RhaXJz"), QuestionHistory::fresh("c3RhaXJz", 70, 2));
     EXPECT_FALSE(ww().findWord("c3RhaXI=") || ww().findWord("b3BlcmF0aW5nIHRoZWF0ZXI="));
     EXPECT_TRUE(ww().findWord("b3BlcmF0aW5n")->learned);

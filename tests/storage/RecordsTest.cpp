@@ -28,8 +28,11 @@ TEST(Question, ShowsHighlightsOrHidesTheMarkedWord)
 
 TEST(Question, DropsLeadingParticles)
 {
-    for (const auto& [stored, bare] : std::vector<std::pair<QString, QString>>{
-             {" to go ", "go"}, {"a dog", "dog"}, {"at a time", "time"}, {"potato", "potato"}, {"go to bed", "go to bed"}})
+    for (const auto& [stored, bare] : std::vector<std::pair<QString, QString>>{{" to go ", "go"},
+                                                                               {"a dog", "dog"},
+                                                                               {"at a time", "time"},
+                                                                               {"potato", "potato"},
+                                                                               {"go to bed", "go to bed"}})
         EXPECT_EQ(Question{.question_en = stored}.questionLangWhisoutPrefix("en"), bare);
     EXPECT_EQ(Question{.question_es = " a veces"}.questionLangWhisoutPrefix("es"), "a veces");
 }
@@ -50,8 +53,8 @@ TEST(DialogInfo, CutsOutTheKeyWordOnlyWhenItIsWellMarked)
 
 TEST(Level, NumbersCoursesAndExams)
 {
-    for (const auto [lesson, course, exam] :
-         std::vector<std::array<int, 3>>{{1, 1, 5}, {4, 1, 5}, {45, 1, 49}, {48, 1, 49}, {49, 1, 51}, {50, 1, 51}, {51, 2, 55}, {100, 2, 101}}) {
+    for (const auto [lesson, course, exam] : std::vector<std::array<int, 3>>{
+             {1, 1, 5}, {4, 1, 5}, {45, 1, 49}, {48, 1, 49}, {49, 1, 51}, {50, 1, 51}, {51, 2, 55}, {100, 2, 101}}) {
         EXPECT_EQ(Level{lesson}.course(), course) << lesson;
         EXPECT_EQ(Level{lesson}.exumNumber(), exam) << lesson;
     }
@@ -68,8 +71,9 @@ TEST(QuestionAnswer, TravelsAsADictionary)
     EXPECT_EQ(QuestionAnswer::fromDict(Dictionary::parse(R"({"answer":null,"questionId":"cat","spentTime":7.0})")),
               QuestionAnswer("cat", "", false, 7, 0));
 
-    for (const char* text : {R"({"answer":"a"})", R"({"answer":1,"questionId":"a"})", R"({"answer":"","questionId":"a","useHint":1})",
-                             R"({"answer":"","questionId":"a","spentTime":1e12})", "[]"})
+    for (const char* text :
+         {R"({"answer":"a"})", R"({"answer":1,"questionId":"a"})", R"({"answer":"","questionId":"a","useHint":1})",
+          R"({"answer":"","questionId":"a","spentTime":1e12})", "[]"})
         EXPECT_ANY_THROW(QuestionAnswer::fromDict(Dictionary::parse(text))) << text;
 }
 
@@ -88,18 +92,28 @@ protected:
 TEST_F(UserInfoTest, LaterKeysWin)
 {
     StorageHooks::decodeScrambledNumber.fill([](const QString& text) { return text.size(); });
-    EXPECT_EQ(read(R"({"serverId":7,"id":5,"player_name":"Ana","Course":3,"raiting":10,"raiting3":25,"score":1,"rating":12,
+    EXPECT_EQ(
+        read(R"({"serverId":7,"id":5,"player_name":"Ana","Course":3,"raiting":10,"raiting3":25,"score":1,"rating":12,
                        "RankId":"str_rank_3","halo_id":"2","OreolId":null,"user_avatar":null,"examCount":"abcd",
                        "pvp_right_answers_count":9,"last_up_time":"2023-7-4 09:05:00"})"),
-              (UserInfo{.serverId = 7, .playerName = "Ana", .course = 3, .examCount = 4, .OreolId = 2, .RankId = "rank_3",
-                        .raitingOnlinePvp = 25, .raitingOnlinePvpPos = 12, .raitingOfflinePos = 12,
-                        .lastUpTime = {2023, 7, 4, 9, 5}, .pvpRightAnswersCount = 9}));
+        (UserInfo{.serverId = 7,
+                  .playerName = "Ana",
+                  .course = 3,
+                  .examCount = 4,
+                  .OreolId = 2,
+                  .RankId = "rank_3",
+                  .raitingOnlinePvp = 25,
+                  .raitingOnlinePvpPos = 12,
+                  .raitingOfflinePos = 12,
+                  .lastUpTime = {2023, 7, 4, 9, 5},
+                  .pvpRightAnswersCount = 9}));
     EXPECT_EQ(read(R"({"Course":1,"raiting":10})").raitingOnlinePvp, 10);
 }
 
 TEST_F(UserInfoTest, ReadsBackWhatItWrites)
 {
-    const UserInfo user{1, "fox", "Иван", 2, 3, 4, 5, "rank_6", GameType::GameTypeSound, 7, 8, 9, {2024, 2, 29, 1, 2, 3}, 10};
+    const UserInfo user{
+        1, "fox", "Иван", 2, 3, 4, 5, "rank_6", GameType::GameTypeSound, 7, 8, 9, {2024, 2, 29, 1, 2, 3}, 10};
     EXPECT_EQ(UserInfo::fromDict(user.toDict()), user);
 }
 

@@ -88,7 +88,10 @@ protected:
         return contentsOf(path);
     }
 
-    QString receivedPath(Way way) const { return pathOf(way == Way::Cloud ? "questionsDB_Sync.db3" : "_questionsDB.db3"); }
+    QString receivedPath(Way way) const
+    {
+        return pathOf(way == Way::Cloud ? "questionsDB_Sync.db3" : "_questionsDB.db3");
+    }
 
     bool takeReceived(Way way)
     {
@@ -103,7 +106,8 @@ class ReceivedSaveTest : public SaveFilesTest, public testing::WithParamInterfac
 protected:
     QByteArray send()
     {
-        const QByteArray archive = GetParam() == Way::Cloud ? db().GetDatabaseBytes().value() : SaveArchive::pack(contentsOf(transferCopy()));
+        const QByteArray archive =
+            GetParam() == Way::Cloud ? db().GetDatabaseBytes().value() : SaveArchive::pack(contentsOf(transferCopy()));
         return SaveArchive::unpack(archive).value();
     }
 
@@ -169,13 +173,16 @@ TEST_P(ReceivedSaveTest, ABadSaveIsRefusedAndChangesNothing)
         {"random after the first page", sound.first(4096) + noise},
         {"foreign", fileFrom({}, "CREATE TABLE recipes (name); INSERT INTO recipes VALUES ('soup')")},
         {"foreign under our names", fileFrom({}, "CREATE TABLE QuestionHistorys (a); CREATE TABLE SettingsValues (b)")},
-        {"endless view", fileFrom(sound, "DROP TABLE DateStates; CREATE VIEW DateStates AS WITH RECURSIVE n(dayNumber) AS "
-                                         "(SELECT 1 UNION ALL SELECT dayNumber + 1 FROM n) SELECT * FROM n")},
-        {"virtual table", fileFrom(sound, "DROP TABLE DateStates; CREATE VIRTUAL TABLE DateStates USING fts5(dayNumber)")},
+        {"endless view",
+         fileFrom(sound, "DROP TABLE DateStates; CREATE VIEW DateStates AS WITH RECURSIVE n(dayNumber) AS "
+                         "(SELECT 1 UNION ALL SELECT dayNumber + 1 FROM n) SELECT * FROM n")},
+        {"virtual table",
+         fileFrom(sound, "DROP TABLE DateStates; CREATE VIRTUAL TABLE DateStates USING fts5(dayNumber)")},
         {"gigabytes by default values",
          fileFrom(sound, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9000) "
                          "INSERT INTO DateStates (dayNumber) SELECT i FROM n;"
-                         "ALTER TABLE DateStates ADD padding DEFAULT '" + QString(500'000, 'x') + "'")},
+                         "ALTER TABLE DateStates ADD padding DEFAULT '" +
+                             QString(500'000, 'x') + "'")},
     };
 
     learnForAWhile();

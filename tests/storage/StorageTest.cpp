@@ -24,7 +24,9 @@ std::vector<Question> courseWords()
         words.push_back({.questionId = "w" + QString::number(number),
                          .level_number = lesson,
                          .chapter = Level::courseForLevel(lesson),
-                         .part_of_speach = number <= 2 ? "interjection" : number % 2 ? "noun" : "verb",
+                         .part_of_speach = number <= 2  ? "interjection"
+                                           : number % 2 ? "noun"
+                                                        : "verb",
                          .category = number <= 30 ? "travel" : "food",
                          .question_en = "to word" + QString::number(number),
                          .question_ru = "слово" + QString::number(number)});

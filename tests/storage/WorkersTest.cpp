@@ -77,14 +77,20 @@ TEST_F(WordHistoryTest, ScoresAnswers)
         bool right, inLesson;
         int hints, errors, pointsAfter;
     };
-    for (const Answer answer : std::vector<Answer>{{true, false, 0, 0, 1}, {true, false, 0, 0, 2}, {true, true, 1, 0, 3},
-                                                   {false, true, 0, 0, 2}, {false, false, 0, 2, 0}, {true, true, 1, 1, 1}}) {
-        ww().setQuestionAnswer("w1", answer.right, GameTypeVariantsReverse, answer.hints, answer.inLesson, answer.errors);
+    for (const Answer answer : std::vector<Answer>{{true, false, 0, 0, 1},
+                                                   {true, false, 0, 0, 2},
+                                                   {true, true, 1, 0, 3},
+                                                   {false, true, 0, 0, 2},
+                                                   {false, false, 0, 2, 0},
+                                                   {true, true, 1, 1, 1}}) {
+        ww().setQuestionAnswer("w1", answer.right, GameTypeVariantsReverse, answer.hints, answer.inLesson,
+                               answer.errors);
         EXPECT_EQ(ww().getPointsCountFor("w1", GameTypeSort), answer.pointsAfter);
     }
     answerInLesson(1, GameTypeVoiceRecognize, 5, 5);
     EXPECT_EQ(sql("SELECT QuestionAnswers, QuestionPointsSort, QuestionErrorsSort, QuestionHintsSort "
-                  "FROM QuestionHistorys WHERE QuestionId='w1'"), "7|1|3|2");
+                  "FROM QuestionHistorys WHERE QuestionId='w1'"),
+              "7|1|3|2");
     EXPECT_EQ(ww().getSummErrorsFor("w1"), 3);
     EXPECT_EQ(ww().getHintsCount(1), 2);
 }
@@ -92,7 +98,8 @@ TEST_F(WordHistoryTest, ScoresAnswers)
 TEST_F(WordHistoryTest, TheFifthFamilyMakesAWordLearnedOnce)
 {
     int announced = 0;
-    CommandDispatcher::Bind(DBWordsWorker::WORD_LEARNED, &db(), [&](const Command&) { announced += ww().getCountLearnedWords(); });
+    CommandDispatcher::Bind(DBWordsWorker::WORD_LEARNED, &db(),
+                            [&](const Command&) { announced += ww().getCountLearnedWords(); });
     for (const GameType type : {GameTypeVariants, GameTypeSort, GameTypeSound, GameTypeKeyboard})
         answerInLesson(1, type);
     EXPECT_EQ(announced, 0);
@@ -128,7 +135,8 @@ TEST_F(WordHistoryTest, OrdersWordsByHardness)
         ww().setWordLiked(id, true);
 
     EXPECT_THAT(idsOf(ww().getHardestWords(10)), ElementsAre("w4", "w25", "w3", "w2"));
-    EXPECT_THAT(idsOf(ww().getWordsForLessonSorted(1)), ElementsAre("w3", "w2", "w1", "w6", "w7", "w8", "w9", "w10", "w5", "w4"));
+    EXPECT_THAT(idsOf(ww().getWordsForLessonSorted(1)),
+                ElementsAre("w3", "w2", "w1", "w6", "w7", "w8", "w9", "w10", "w5", "w4"));
     EXPECT_THAT(idsOf(ww().getWorstRandQuestionsForLevels(1, 2, 3, 4, 2)), ElementsAre("w25", "w3"));
     EXPECT_THAT(idsOf(ww().getWorstRandQuestionsForCourse(1, 3)), ElementsAre("w4", "w25", "w1"));
     EXPECT_THAT(idsOf(ww().getWordsForIds({"w4", "w2", "w3", "none"})), ElementsAre("w3", "w2", "w4"));
@@ -318,7 +326,8 @@ TEST_F(WordListStoreTest, AWordsTwoRowsAreWrittenTogetherAndOverwriteNoOther)
 {
     addToList(1);
     addTyped("otter");
-    EXPECT_EQ(sql("SELECT questionId, level_number FROM QuestionEngTable"), "w1_special|123321\notter_special_out|123321");
+    EXPECT_EQ(sql("SELECT questionId, level_number FROM QuestionEngTable"),
+              "w1_special|123321\notter_special_out|123321");
 
     sql("CREATE UNIQUE INDEX refuse_more ON QuestionEngTable (level_number) WHERE question_ru<>''");
     EXPECT_ANY_THROW(addToList(2));

@@ -4,8 +4,6 @@
 #include "storage/DBBehaviour.h"
 #include "storage/content/QuestionsConfig.h"
 
-REGISTER_COMPONENT(CheckIds);
-
 namespace {
 
 void logIds(size_t count, const std::vector<QString>& ids)

@@ -50,13 +50,10 @@ StagedSave::~StagedSave()
 
 std::span<const StagedSave::Step> StagedSave::steps()
 {
-    static constexpr std::array Steps{&StagedSave::copyReceivedTables,
-                                      &StagedSave::migrate,
-                                      &StagedSave::restoreWords,
-                                      &StagedSave::restoreLessons,
-                                      &StagedSave::restoreExams,
-                                      &StagedSave::restoreBot,
-                                      &StagedSave::limitCourse, &StagedSave::finish};
+    static constexpr std::array Steps{&StagedSave::copyReceivedTables, &StagedSave::migrate,
+                                      &StagedSave::restoreWords,       &StagedSave::restoreLessons,
+                                      &StagedSave::restoreExams,       &StagedSave::restoreBot,
+                                      &StagedSave::limitCourse,        &StagedSave::finish};
     return Steps;
 }
 
