@@ -1,9 +1,10 @@
 #include "storage/DatabaseFiles.h"
+#include "app/base/Utils.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 
@@ -23,30 +24,17 @@ QString path(const QString& fileName, PathType folder)
     return fileName.isEmpty() ? directory : directory + '/' + fileName;
 }
 
-std::optional<QByteArray> read(const QString& sourcePath)
-{
-    QFile source(sourcePath);
-    const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
-    if (!bytes.isEmpty() && bytes.size() == source.size())
-        return bytes;
-    const QString reason = source.error() == QFile::NoError ? "it is empty" : source.errorString();
-    Log::error("DatabaseFiles | cannot read {0} | {1}", sourcePath, reason);
-    return std::nullopt;
-}
-
-bool write(const QString& targetPath, const QByteArray& bytes)
-{
-    QSaveFile target(targetPath);
-    if (target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit())
-        return true;
-    Log::error("DatabaseFiles | cannot write {0} | {1}", targetPath, target.errorString());
-    return false;
-}
-
 bool copy(const QString& sourcePath, const QString& targetPath)
 {
-    const std::optional<QByteArray> bytes = read(sourcePath);
-    return bytes && write(targetPath, *bytes);
+    try {
+        if (QFileInfo(sourcePath).size() == 0)
+            throw Error("Cannot read " + sourcePath + ": it is missing or empty");
+        Utils::copyFile(sourcePath, targetPath);
+        return true;
+    } catch (const std::exception& error) {
+        Log::error("DatabaseFiles | {0}", error);
+        return false;
+    }
 }
 
 bool renew(const QString& fileName, bool outdated)

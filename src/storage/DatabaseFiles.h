@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <optional>
-
 /// The progress file (`questionsDB`), the content file (`Questions`) and their temporary companions.
 enum class DatabaseType {
     questionsDB_Main = 0,
@@ -32,10 +30,7 @@ constexpr auto RemindersFile = "push_config.db3";
 QString fileName(DatabaseType type);
 QString path(const QString& fileName, PathType folder);
 
-/// The whole file. One that is missing, unreadable or empty is logged and gives nothing.
-std::optional<QByteArray> read(const QString& sourcePath);
 /// Writes under a temporary name and renames, so the target is either as it was or complete. A failure is logged.
-[[nodiscard]] bool write(const QString& targetPath, const QByteArray& bytes);
 [[nodiscard]] bool copy(const QString& sourcePath, const QString& targetPath);
 
 /// Copies a shipped file into the writable folder when the copy there is missing or `outdated`, and answers whether

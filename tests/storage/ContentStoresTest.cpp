@@ -194,7 +194,7 @@ TEST_F(DatabaseFilesTest, AFailedRenewalKeepsTheOldCopyAndItsVersion)
 
     EXPECT_EQ(markedCopies(), 4);
     EXPECT_THAT(storedVersions(), Each("5.0.0"));
-    EXPECT_TRUE(log.contains("cannot read"));
+    EXPECT_TRUE(log.contains("Cannot read"));
 }
 
 TEST_F(DatabaseFilesTest, AFullDiskLeavesNoHalfCopiedFile)

@@ -187,6 +187,7 @@ TEST_P(ReceivedSaveTest, ABadSaveIsRefusedAndChangesNothing)
 
     learnForAWhile();
     const QByteArray before = contentsOf(progressPath());
+    QFile::remove(receivedPath(GetParam()));
     EXPECT_FALSE(takeReceived(GetParam())) << "missing";
     for (const auto& [name, save] : saves) {
         EXPECT_FALSE(receive(save)) << name;

@@ -169,7 +169,9 @@ void copyFile(const QString& from, const QString& to)
     if (source.error() != QFile::NoError)
         throw Error("Cannot read " + from + ": " + source.errorString());
     QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
+    // Left to `commit`, a flush that fails on a full disk goes unnoticed and a cut-off file takes the name.
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.flush() ||
+        !target.commit())
         throw Error("Cannot write " + to + ": " + target.errorString());
 }
 

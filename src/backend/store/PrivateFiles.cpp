@@ -13,9 +13,9 @@ void makePrivateFolder(const std::filesystem::path& folder)
 void writePrivateFile(const std::filesystem::path& file, std::string_view content)
 {
     QSaveFile output(QString::fromStdString(file.string()));
-    const bool written = output.open(QIODevice::WriteOnly) &&
-                         output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                         output.write(content.data(), std::ssize(content)) == std::ssize(content) && output.commit();
+    const bool written =
+        output.open(QIODevice::WriteOnly) && output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+        output.write(content.data(), std::ssize(content)) == std::ssize(content) && output.flush() && output.commit();
     if (!written)
         throw std::runtime_error("Cannot write " + file.string() + ": " + output.errorString().toStdString());
 }

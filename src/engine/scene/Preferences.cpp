@@ -33,7 +33,8 @@ struct Store : Shared<Store> {
         if (!std::exchange(changed, false))
             return;
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(values).toJson()) < 0 || !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(values).toJson()) < 0 || !file.flush() ||
+            !file.commit())
             Log::error("Preferences | save | {0}", file.errorString());
     }
 

@@ -35,7 +35,7 @@ void dropOlderHalf(const QString& path)
     require(old.open(QIODevice::ReadOnly) && old.seek(old.size() / 2), old);
     old.readLine();
     QSaveFile kept(path);
-    require(kept.open(QIODevice::WriteOnly) && kept.write(old.readAll()) >= 0 && kept.commit(), kept);
+    require(kept.open(QIODevice::WriteOnly) && kept.write(old.readAll()) >= 0 && kept.flush() && kept.commit(), kept);
 }
 
 /// Appends every record to its back end's file.

@@ -36,7 +36,7 @@ void writeList(const QString& path, std::vector<PushDataNew> reminders)
     for (const PushDataNew& reminder : reminders)
         text += Notifications::GetPushString(reminder);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.flush() || !file.commit())
         Log::error("Notifications | Cannot write {0} | {1}", path, file.errorString());
 }
 

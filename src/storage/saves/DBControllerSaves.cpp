@@ -53,8 +53,13 @@ std::optional<QByteArray> DBController::GetDatabaseBytes()
     DeleteTempSave(syncPath);
     if (!CopyDB(GetDatabasePath(DatabaseType::questionsDB_Main, PathType::Root), syncPath, PathType::Root))
         return std::nullopt;
-    const std::optional<QByteArray> bytes = DatabaseFiles::read(syncPath);
-    return bytes ? std::optional(SaveArchive::pack(*bytes)) : std::nullopt;
+    QFile copy(syncPath);
+    const QByteArray bytes = copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
+    if (copy.error() != QFile::NoError) {
+        Log::error("GetDatabaseBytes | {0}", copy.errorString());
+        return std::nullopt;
+    }
+    return SaveArchive::pack(bytes);
 }
 
 bool DBController::ImportSave()

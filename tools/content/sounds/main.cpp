@@ -34,7 +34,7 @@ void makeFolder(const QString& path)
 void save(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         fail("cannot write " + path + ": " + file.errorString());
 }
 
