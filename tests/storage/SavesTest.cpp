@@ -160,6 +160,13 @@ TEST_P(ReceivedSaveTest, AnOldSaveIsMigratedAndGetsTheRowsItLacks)
     EXPECT_TRUE(favoritesWorker().isAllreadyInFavorites(UserInfo::BotServerId));
 }
 
+TEST_P(ReceivedSaveTest, ASaveFromANewerAppDoesNotHoldBackTheShippedFiles)
+{
+    sw().setMapVersion("5.0.9");
+    ASSERT_TRUE(receive(send()));
+    EXPECT_EQ(sw().getMapVersion(), "");
+}
+
 TEST_P(ReceivedSaveTest, ABadSaveIsRefusedAndChangesNothing)
 {
     const QByteArray sound = send();

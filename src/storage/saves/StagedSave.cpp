@@ -1,7 +1,9 @@
 #include "storage/saves/StagedSave.h"
 
 #include "app/base/AppConfig.h"
+#include "app/base/Utils.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Application.h"
 #include "storage/DBController.h"
 #include "storage/ProgressSchema.h"
 #include "storage/content/QuestionsConfig.h"
@@ -53,7 +55,7 @@ std::span<const StagedSave::Step> StagedSave::steps()
     static constexpr std::array Steps{&StagedSave::copyReceivedTables, &StagedSave::migrate,
                                       &StagedSave::restoreWords,       &StagedSave::restoreLessons,
                                       &StagedSave::restoreExams,       &StagedSave::restoreBot,
-                                      &StagedSave::limitCourse,        &StagedSave::finish};
+                                      &StagedSave::fitToThisApp,       &StagedSave::finish};
     return Steps;
 }
 
@@ -170,14 +172,20 @@ void StagedSave::restoreBot()
         DBFavoritesWorker(_conn).addFavorites(*bot);
 }
 
-/// The device that made the save may have more courses than this one.
-void StagedSave::limitCourse()
+/// The app that made the save may have been newer, with more courses.
+void StagedSave::fitToThisApp()
 {
     DBSettingsWorker settings(_conn);
     const int course = settings.getCourseNumber();
     const int nearest = std::max(1, std::min(course, Quorvin::AppConfig::CourseCount()));
     if (nearest != course)
         settings.setCourseNumber(nearest);
+
+    // These describe the other device's copies. Left as they are, they would keep ours from being renewed.
+    for (const char* key : {"LocalVersion", "MapVersion", "PushVersion"}) {
+        if (Utils::Smaller(Application::version(), settings.getStrValue(key, "0.0.0")))
+            settings.removeKey(key);
+    }
 }
 
 void StagedSave::finish()

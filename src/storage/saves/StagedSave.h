@@ -33,7 +33,7 @@ private:
     void restoreLessons();
     void restoreExams();
     void restoreBot();
-    void limitCourse();
+    void fitToThisApp();
     void finish();
 
     void attachReceivedFile();
