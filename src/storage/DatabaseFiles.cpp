@@ -5,6 +5,7 @@
 #include "engine/scene/Application.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <array>
 
@@ -22,6 +23,15 @@ QString path(const QString& fileName, PathType folder)
 {
     const QString directory = folder == PathType::Root ? Application::dataFolder() : Application::shippedFolder();
     return fileName.isEmpty() ? directory : directory + '/' + fileName;
+}
+
+bool write(const QString& targetPath, const QByteArray& bytes)
+{
+    QSaveFile target(targetPath);
+    if (target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.flush() && target.commit())
+        return true;
+    Log::error("DatabaseFiles | Cannot write {0}: {1}", targetPath, target.errorString());
+    return false;
 }
 
 bool copy(const QString& sourcePath, const QString& targetPath)

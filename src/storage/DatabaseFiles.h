@@ -30,7 +30,8 @@ constexpr auto RemindersFile = "push_config.db3";
 QString fileName(DatabaseType type);
 QString path(const QString& fileName, PathType folder);
 
-/// Writes under a temporary name and renames, so the target is either as it was or complete. A failure is logged.
+/// Both write under a temporary name and rename, so the target is either as it was or complete. A failure is logged.
+[[nodiscard]] bool write(const QString& targetPath, const QByteArray& bytes);
 [[nodiscard]] bool copy(const QString& sourcePath, const QString& targetPath);
 
 /// Copies a shipped file into the writable folder when the copy there is missing or `outdated`, and answers whether
