@@ -1,0 +1,8 @@
+import QtQuick
+import Tarvelo
+
+Box {
+    color: Theme.card
+    radius: Theme.radius
+    drop: Theme.drop
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Tarvelo
+
+// Text that code supplies.
+TextItem {
+    size: Theme.body
+    color: Theme.ink
+}

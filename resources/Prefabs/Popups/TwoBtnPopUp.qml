@@ -1,0 +1,10 @@
+import QtQuick
+import Tarvelo
+
+Sheet {
+    Script.name: "TwoBtnPopUp"
+
+    SheetTitle {}
+    SheetText {}
+    ButtonPair {}
+}
