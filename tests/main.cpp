@@ -1,10 +1,10 @@
-#include <QCoreApplication>
+#include "engine/ui/Simulator.h"
 
 #include <gmock/gmock.h>
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
-    const QCoreApplication application(argc, argv);
+    Simulator::initialise();
     return RUN_ALL_TESTS();
 }

@@ -59,13 +59,14 @@ QQuickItem* receiverIn(QQuickItem* item, QPointF windowPoint)
     return inside && item->acceptedMouseButtons().testFlag(Qt::LeftButton) ? item : nullptr;
 }
 
-void collectShown(QQuickItem* item, std::vector<Node>& nodes)
+void collectShown(QQuickItem* item, const QString& name, std::vector<Node>& nodes)
 {
     if (!isDrawn(item))
         return;
-    nodes.emplace_back(item);
+    if (name.isEmpty() || item->objectName() == name)
+        nodes.emplace_back(item);
     for (QQuickItem* child : item->childItems())
-        collectShown(child, nodes);
+        collectShown(child, name, nodes);
 }
 
 } // namespace
@@ -205,13 +206,13 @@ void Simulator::scrollIntoView(const Node& node)
     }
 }
 
-std::vector<Node> Simulator::shownNodes() const
+std::vector<Node> Simulator::shownNodes(const QString& name) const
 {
     std::vector<Node> nodes;
     for (const Node& layer : {_parts->display.overlay(), _parts->display.canvas()}) {
         const QList<QQuickItem*> windows = layer.item()->childItems();
         for (auto window = windows.rbegin(); window != windows.rend(); ++window)
-            collectShown(*window, nodes);
+            collectShown(*window, name, nodes);
     }
     return nodes;
 }

@@ -38,8 +38,8 @@ public:
     Node receiverAt(Vec2 position) const;
     /// Scrolls the scroll views around it until its centre is inside them.
     void scrollIntoView(const Node& node);
-    /// Every shown node, the topmost window's first.
-    std::vector<Node> shownNodes() const;
+    /// Every shown node, the topmost window's first; with a name, only those of that name.
+    std::vector<Node> shownNodes(const QString& name = {}) const;
     /// The texts of shown labels that had to be cut short.
     QStringList elidedTexts() const;
 

@@ -1,4 +1,4 @@
-#include "engine/ui/Desktop.h"
+#include "engine/ui/RunOnDesktop.h"
 
 #include "engine/core/Error.h"
 #include "engine/scene/MainThread.h"

@@ -1,0 +1,37 @@
+#include "app/base/TestDevice.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Application.h"
+#include "engine/ui/Controls.h"
+#include "storage/DBBehaviour.h"
+
+namespace {
+
+/// On test devices, a line with the facts of the build. Made once the settings can be read.
+class BuildInfo : public Component {
+private:
+    void Start() override
+    {
+        _label.setActive(Quorvin::TestDeviceChecker::IsTestDeivce());
+        _label.setColor({1, 0.5, 0.5, 0.5});
+        try {
+            _label.setText(describeBuild());
+        } catch (const std::exception&) {
+            _label.setText("DEV BUILD NO INFO");
+        }
+    }
+
+    static QString describeBuild()
+    {
+        // TODO(client): the account server's test flag and the stored country code.
+        const bool testServer = false;
+        const QString country;
+        return Application::version() + " | " + (testServer ? "TEST_SERVER | " : "PROD_SERVER | ") +
+               (country.isEmpty() ? "NO_GEO | " : country + " | ") + formatText("UserId: {0}", sw().getServerId());
+    }
+
+    Label _label{node()};
+};
+
+REGISTER_COMPONENT(BuildInfo);
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "app/startup/Composition.h"
+
+#include "app/base/Logger.h"
+#include "app/startup/InitScript.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Templates.h"
+#include "storage/DBController.h"
+#include "storage/StorageHooks.h"
+#include "storage/content/Localization.h"
+#include "ui/UiHooks.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/widgets/UITextElement.h"
+#include "vocabulary/sound/SoundManager.h"
+
+namespace {
+
+void fillStorageHooks()
+{
+    StorageHooks::refreshTexts.fill([] {
+        for (const Ref<UITextElement>& text : Screen::canvas().componentsInChildren<UITextElement>())
+            text->localize();
+    });
+    // TODO(client): reportToServer, isRuRegion, decodeScrambledNumber.
+}
+
+void fillUiHooks()
+{
+    UiHooks::clickSound.fill([] { SoundManager::instanse().clickSound(); });
+    UiHooks::loseSound.fill([] { SoundManager::instanse().loseSound(); });
+
+    // TODO(client): isInternetAvailable.
+
+    // TODO(series): isDuelTutorialComplete.
+
+    // TODO(accounts): showLoginInvitation.
+}
+
+} // namespace
+
+void composeScene()
+{
+    // Managers are destroyed in the opposite order, so each can use those before it to the end.
+    Scene::add<Logger>();
+    Scene::add<DBController>();
+    Scene::add<Localization>();
+    Scene::add<Quorvin::PopupManager>();
+
+    fillStorageHooks();
+    fillUiHooks();
+    Scene::add<InitScript>();
+}

@@ -1,0 +1,249 @@
+#include "app/startup/InitScript.h"
+
+#include "app/base/Analytics.h"
+#include "app/base/ConfigManager.h"
+#include "app/base/Constants.h"
+#include "app/base/Logger.h"
+#include "app/base/Session.h"
+#include "app/base/TestDevice.h"
+#include "app/startup/SplashScreen.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Preferences.h"
+#include "engine/ui/Screen.h"
+#include "home/MainWin.h"
+#include "services/analytics/AnalyticsService.h"
+#include "storage/DBController.h"
+#include "storage/content/Localization.h"
+#include "storage/content/MapConfig.h"
+#include "storage/content/QuestionsConfig.h"
+#include "ui/Localize.h"
+#include "ui/WinManager.h"
+#include "ui/popups/PopupManager.h"
+#include "vocabulary/sound/SoundManager.h"
+#include "vocabulary/sound/TTSFasad.h"
+
+#include <QFileInfo>
+
+namespace {
+
+/// The early sessions report more about their start-up.
+constexpr int lastEarlySession = 4;
+
+} // namespace
+
+void InitScript::Awake()
+{
+    splash = WinManager::getPrefab<SplashScreen>("Prefabs/Splash");
+}
+
+void InitScript::Start()
+{
+    startRoutine(startUp());
+}
+
+void InitScript::Update()
+{
+    if (isGameStarted) {
+        Session::instance().sessionTime += Clock::deltaTime();
+        Session::instance().gameTime += Clock::deltaTime();
+    }
+    if (!Scene::current().backKeyReleased())
+        return;
+    if (const auto overlay = Quorvin::PopupManager::Instance(); overlay->isPopupShowed())
+        overlay->escapeClicked();
+    else if (isGameStarted)
+        WinManager::instance().esqapeClicked();
+}
+
+void InitScript::OnApplicationFocus(bool focused)
+{
+    if (!isGameStarted)
+        return;
+    if (!focused) {
+        closeApp();
+        return;
+    }
+    // TODO(services): cancel the reminders.
+    WinManager::instance().getBottomWin().as<MainWin>()->setJustStarteed();
+    startRoutine(startActivity());
+}
+
+Routine InitScript::startUp()
+{
+    try {
+        co_await FirstInit();
+        co_await SecondInit();
+    } catch (const std::exception& error) {
+        Log::error("InitScript | start-up failed | {0}", error);
+        showStartUpFailure(error.what());
+    }
+}
+
+Routine InitScript::FirstInit()
+{
+    startRoutine(AnalyticsService::instance().Init());
+    Session::instance().sessionTime = 0;
+    DBController::Instance()->Init();
+    AnalyticsService::instance().UpdateUserInfo();
+    Localization::Instance()->Init();
+    splash->Init();
+    Templates::instantiate("Prefabs/singletons/BuildInfo", Screen::overlay());
+    // TODO(client): TryForceUpdate.
+    co_return;
+}
+
+Routine InitScript::SecondInit()
+{
+    Preferences::setInt(Quorvin::PrefsConstants::QUORVIN_SERVER_AVALIABLE, 1);
+    // TODO(client): wait for the geolocation.
+    co_await startServices();
+
+    const QString configsLoaded = "map db and shop, user levels and constant configs loded";
+    _times.logAndMark(configsLoaded);
+    Log::info(configsLoaded);
+    splash->setProgress(0.25);
+    SoundManager::instanse().setSoundOn(sw().getSoundOn());
+    if (_sessionNumber == 1) {
+        Log::info("InitScript | StartGame | first start");
+        firstStart();
+    } else {
+        Log::info("session_number {0}", _sessionNumber);
+    }
+    _times.logAndMark("push db connected");
+    splash->setProgress(0.7);
+    // TODO(lists): start building the search index.
+    _times.logAndMark("search word created");
+    co_await StartGameWithMap();
+
+    splash->setProgress(0.95);
+    // TODO(duels): load the duels.
+    co_await startActivity();
+    finishStartUp();
+}
+
+Routine InitScript::startServices()
+{
+    // TODO(services): start the advertising controller.
+    _times.logAndMark("start");
+    // TODO(social): SoketController::Init.
+    if (QuestionsConfig::CopyQuestionsDB())
+        _times.logAndMark("questions db copyed");
+    splash->setProgress(0.05);
+    // TODO(services): start the notifications, then the developer console.
+    Session::instance().gameTime = sw().getGameTime();
+    splash->setProgress(0.15);
+
+    _sessionNumber = sw().getSessionNumber();
+    if (_sessionNumber <= lastEarlySession)
+        Analytics::sendEvent("second_splash", "session_number", toText(_sessionNumber));
+    _times.logAndMark("localization loded");
+    startRoutine(TTSFasad::instance().Init());
+    _times.logAndMark("TTS Init");
+    splash->setProgress(0.2);
+    MapConfig::instance().StartUnit();
+    co_await ConfigManager::instance().StartUnit();
+}
+
+Routine InitScript::StartGameWithMap()
+{
+    Templates::preload(getPrefabNameForWindowType(WindowType::WindowTypeMap));
+    _times.mark("resources loaded");
+    splash->setProgress(0.55);
+    co_await nextFrame();
+
+    const Ref<MainWin> mainWin = WinManager::GetWin(WindowType::WindowTypeMap).as<MainWin>();
+    mainWin->node().setAsFirstSibling();
+    WinManager::instance().setBottomWin(mainWin);
+    splash->setProgress(0.6);
+    _times.mark("map loaded");
+    co_await mainWin->CreateMap(splash->guard(&SplashScreen::setProgress));
+
+    mainWin->Initialize();
+    splash->setProgress(0.8);
+    _times.mark("map created");
+}
+
+void InitScript::firstStart()
+{
+    Log::info("LoadApp | first start 1");
+    Log::info("LoadApp | first start 2");
+    DBController::Instance()->BeginTransaction();
+    Log::info("LoadApp | first start 6");
+    sw().setLastStatWatchTime(Clock::utcNow().date());
+    sw().setFirstStartTime();
+    Log::info("LoadApp | first start 7");
+    DBController::Instance()->EndTransaction();
+    Log::info("LoadApp | first start 8");
+    Analytics::sendEvent(
+        "first_start",
+        {{"AB_group_1", sw().getAB1Group()}, {"AB_group_2", sw().getAB2Group()}, {"AB_group_3", sw().getAB3Group()}});
+}
+
+void InitScript::finishStartUp()
+{
+    splash->hideSplash();
+    WinManager::instance().ActiveCurrent();
+    if (const QString& setAside = DBController::Instance()->setAsideProgressPath(); !setAside.isEmpty()) {
+        TextPopUp::Push(localize("str_progress_set_aside_title"),
+                        localize("str_progress_set_aside_text", QFileInfo(setAside).fileName()));
+    }
+    std::exchange(splash, {})->goToTop();
+    _times.logAndMark("finish");
+    isGameStarted = true;
+    callAfter(1, Templates::unloadUnused);
+    if (_sessionNumber <= lastEarlySession || TestDevice::DEV_BUILD())
+        _times.writeTimes(_sessionNumber);
+}
+
+void InitScript::showStartUpFailure(const QString& reason)
+{
+    // The strings may be the very thing that failed.
+    const auto textOr = [](const QString& key, const QString& english) {
+        try {
+            const QString text = Localization::Localize(key);
+            return text == key ? english : text;
+        } catch (const std::exception&) {
+            return english;
+        }
+    };
+    Quorvin::PopupManager::Instance()->ShowOneBtnIvraPopup(textOr("str_start_failed_title", "Tarvelo could not start"),
+                                                           reason, Application::quit, Application::quit,
+                                                           textOr("str_quit", "Leave"), false, true);
+}
+
+Routine InitScript::startActivity()
+{
+    Session::instance().sessionTime = 0;
+    sw().addSessionNumber(1);
+    if (sw().getCurrentWordsCategory().isEmpty())
+        sw().setCurrentWordsCategory("travel");
+    DBController::Instance()->updateDateStartLevel();
+    co_await nextFrame();
+
+    // TODO(social): connect the socket.
+
+    // TODO(duels): refresh the duels.
+
+    // TODO(client): check the version.
+    co_await nextFrame();
+
+    Logger::Instance()->RecreateSession({sw().getSessionNumber(), sw().getPlayerName(), sw().getServerId()});
+    if (sw().getAB1Group() == "AB_190626_no_map")
+        sw().setMapType("small_map");
+    // TODO(client): create the server user or log it in.
+}
+
+void InitScript::closeApp()
+{
+    const Session& session = Session::instance();
+    sw().setLastCloseTime(Clock::now());
+    Log::info("closeApp | localTime: {0}", Clock::now());
+    sw().setGameTime(int(session.gameTime));
+    Log::info("closeApp | gameTime: {0}", session.gameTime);
+    DBController::Instance()->setSessionTime(int(session.sessionTime));
+    Log::info("closeApp | sessionTime: {0}", session.sessionTime);
+    Preferences::save();
+    // TODO(services): schedule the reminders.
+
+    // TODO(social): disconnect the socket.
+}

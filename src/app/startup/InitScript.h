@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/base/SingletoneBehaviour.h"
+#include "app/startup/StartupTimes.h"
+
+class SplashScreen;
+
+/// Brings the app up behind the splash and keeps it running: the play clocks, the back key, and the loss and regain
+/// of focus. Features reach its clocks through `Session`.
+class InitScript : public SingletoneBehaviour<InitScript> {
+public:
+    bool isGameStarted = false;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+
+    Routine startUp();
+    Routine FirstInit();
+    Routine SecondInit();
+    Routine startServices();
+    Routine StartGameWithMap();
+    void firstStart();
+    void finishStartUp();
+    void showStartUpFailure(const QString& reason);
+
+    /// Begins a session: at the end of start-up and at every regain of focus.
+    Routine startActivity();
+    void closeApp();
+
+    Ref<SplashScreen> splash;
+    StartupTimes _times;
+    int _sessionNumber = 0;
+};

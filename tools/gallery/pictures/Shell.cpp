@@ -1,0 +1,96 @@
+#include "gallery/Gallery.h"
+
+#include "app/startup/SplashScreen.h"
+#include "ui/Localize.h"
+#include "ui/WinManager.h"
+#include "ui/overlay/Loader.h"
+#include "ui/popups/ChangeLangPopup.h"
+#include "ui/popups/OldLoader.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/TopInfoPopup.h"
+#include "ui/popups/TwoBtnPopUpCharacter.h"
+#include "ui/popups/failPopup.h"
+
+PICTURE(Splash)
+{
+    app.start();
+    const auto splash = WinManager::getPrefab<SplashScreen>("Prefabs/Splash");
+    splash->Init();
+    splash->setProgress(0.7);
+    app.runFor(1);
+}
+
+PICTURE(QuitQuestion)
+{
+    app.start();
+    app.back();
+}
+
+PICTURE(TextPopUp)
+{
+    app.start();
+    Quorvin::PopupManager::ShowIncorrectPasswordPopup()->setBtnCallback([] {});
+}
+
+PICTURE(TextPopUpCharacter)
+{
+    app.start();
+    TextPopUp::pushWithChar(localize("str_popup_get5hints"), localize("str_popup_great_header"));
+}
+
+PICTURE(TwoBtnPopUpCharacter)
+{
+    app.start();
+    TwoBtnPopUpCharacter::pushWithCharacter(localize("str_quit_win_title"), localize("str_quit_win_text"),
+                                            localize("str_stay"), localize("str_quit"), {});
+}
+
+PICTURE(TopInfoPopup)
+{
+    app.start();
+    TopInfoPopup::push(localize("str_login_code_sent_to_email"), 0);
+}
+
+PICTURE(FailPopup)
+{
+    app.start();
+    failPopup::push();
+}
+
+PICTURE(OldLoader)
+{
+    app.start();
+    OldLoader::showLoader();
+}
+
+PICTURE(OverlayLoader)
+{
+    app.start();
+    Quorvin::Loader::Show();
+}
+
+PICTURE(UpdateOffer)
+{
+    app.start();
+    Quorvin::PopupManager::Instance()->ShowOneBtnIvraPopup(localize("str_forceupdate_popup_header"),
+                                                           localize("str_forceupdate_popup_desc"), {}, {},
+                                                           localize("str_forceupdate_popup_btn"), false, true);
+}
+
+PICTURE(ChangeLangPopup)
+{
+    app.start();
+    ChangeLangPopup::push(true);
+}
+
+PICTURE(PrivacyPage)
+{
+    app.start();
+    WinManager::showLicese();
+}
+
+PICTURE(TermsPage)
+{
+    app.start();
+    WinManager::ShowTerms();
+}
