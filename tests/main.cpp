@@ -5,6 +5,6 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
-    Simulator::initialise();
+    const auto application = Simulator::initialise();
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@ CardButton {
     default property alias trailing: end.data
     property alias icon: glyph.icon
     property alias sprite: glyph.name
+    property alias iconSize: glyph.size
     property alias iconColor: glyph.color
     property alias localizeKey: label.localizeKey
     property alias text: label.text

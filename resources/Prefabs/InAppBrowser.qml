@@ -15,7 +15,7 @@ Page {
             objectName: "pageText"
             width: parent.width
             padding: Theme.margin + 8
-            textFormat: Text.StyledText
+            textFormat: Text.RichText
             wrapMode: Text.Wrap
             font { family: "Roboto"; pixelSize: Theme.body; hintingPreference: Font.PreferNoHinting }
             color: Theme.ink

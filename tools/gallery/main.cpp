@@ -72,7 +72,8 @@ int main(int argc, char** argv)
 
     const QDir folder(options.positionalArguments().first());
     folder.mkpath(".");
-    Simulator::initialise();
+    const auto application = Simulator::initialise();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     bool flawless = true;
     for (const auto& [name, setup] : pictures()) {
         if (!name.contains(only))

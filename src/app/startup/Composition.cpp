@@ -4,6 +4,7 @@
 #include "app/startup/InitScript.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Templates.h"
+#include "server/ServerHooks.h"
 #include "storage/DBController.h"
 #include "storage/StorageHooks.h"
 #include "storage/content/Localization.h"
@@ -20,7 +21,6 @@ void fillStorageHooks()
         for (const Ref<UITextElement>& text : Screen::canvas().componentsInChildren<UITextElement>())
             text->localize();
     });
-    // TODO(client): reportToServer, isRuRegion, decodeScrambledNumber.
 }
 
 void fillUiHooks()
@@ -47,5 +47,6 @@ void composeScene()
 
     fillStorageHooks();
     fillUiHooks();
+    fillServerHooks();
     Scene::add<InitScript>();
 }

@@ -78,7 +78,8 @@ int launch(const QStringList& arguments)
     if (!options.parse(arguments))
         return complain(options.errorText() + " Try --help.", usageStatus);
     if (!options.positionalArguments().isEmpty())
-        return complain("Unexpected argument '" + options.positionalArguments().first() + "'. Try --help.", usageStatus);
+        return complain("Unexpected argument '" + options.positionalArguments().first() + "'. Try --help.",
+                        usageStatus);
 
     try {
         if (options.isSet("help"))

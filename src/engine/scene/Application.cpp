@@ -113,7 +113,7 @@ QString deviceUniqueIdentifier()
     if (id.isEmpty()) {
         id = QUuid::createUuid().toString(QUuid::Id128);
         QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(id.toUtf8()) > 0)
+        if (file.open(QIODevice::WriteOnly) && file.write(id.toUtf8()) > 0 && file.flush())
             file.commit();
     }
     return id;

@@ -138,6 +138,8 @@ void Scene::refreshActivity(Component& component)
 void Scene::doom(Component& component)
 {
     component._doomed = _anyDoomed = true;
+    component.stopAllRoutines();
+    component.cancelTimedCalls();
 }
 
 void Scene::atEndOfFrame(std::function<void()> action)

@@ -52,20 +52,19 @@ void logQtMessage(QtMsgType type, const QMessageLogContext&, const QString& mess
 
 } // namespace
 
-void PhoneWindow::initialise(const char* programName)
+std::shared_ptr<QObject> PhoneWindow::createApplication()
 {
     static int argc = 1;
-    static char* argv[] = {const_cast<char*>(programName), nullptr};
+    static char* argv[] = {const_cast<char*>("tarvelo"), nullptr};
     // Flat shapes in a small window: the processor draws them in a few milliseconds, the same on every machine, and
     // no graphics driver has to be loaded.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     qInstallMessageHandler(logQtMessage);
-    // Never deleted: the compiled templates need it up to the end of the process.
-    new QGuiApplication(argc, argv);
-    QGuiApplication::setApplicationName("tarvelo");
+    auto application = std::make_shared<QGuiApplication>(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    return application;
 }
 
 PhoneWindow::PhoneWindow(QSize pixels)

@@ -9,8 +9,8 @@ class PhoneWindow : public QQuickWindow {
     Q_OBJECT
 
 public:
-    /// Makes the process's Qt application. Call once, before anything else of the engine.
-    static void initialise(const char* programName);
+    /// Makes the process's Qt application, which must outlive every window.
+    static std::shared_ptr<QObject> createApplication();
 
     explicit PhoneWindow(QSize pixels);
     ~PhoneWindow() override;

@@ -104,13 +104,14 @@ void runOnDesktop(const LaunchOptions& options, const std::function<void()>& con
 {
     const int termination = watchForTermination();
     // Declared first: the scene's components use their nodes up to the end.
+    std::shared_ptr<QObject> application;
     std::optional<PhoneWindow> display;
     Scene scene(options);
     configure();
     if (!hasDisplay())
         throw Error("no display: run it from a desktop, or set DISPLAY");
 
-    PhoneWindow::initialise("tarvelo");
+    application = PhoneWindow::createApplication();
     display.emplace(phoneShape());
     compose();
     display->show();

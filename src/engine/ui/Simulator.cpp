@@ -98,11 +98,12 @@ struct Simulator::Parts {
     PhoneWindow display;
 };
 
-void Simulator::initialise()
+std::shared_ptr<QObject> Simulator::initialise()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    PhoneWindow::initialise("tarvelo-simulator");
+    const auto application = PhoneWindow::createApplication();
     animations().install();
+    return application;
 }
 
 Simulator::Simulator(QSize pixels) : _parts(std::make_unique<Parts>(pixels))

@@ -10,8 +10,8 @@
 /// with Qt's own animations on the virtual clock. Positions are on the canvas, y up.
 class Simulator {
 public:
-    /// Prepares the process. Call once, first thing in `main`.
-    static void initialise();
+    /// Prepares the process. Call once, first thing in `main`, and keep the result to its end.
+    [[nodiscard]] static std::shared_ptr<QObject> initialise();
 
     /// Make it before the scene, and destroy it after.
     explicit Simulator(QSize pixels);

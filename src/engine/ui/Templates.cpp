@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Attachments.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -49,6 +50,7 @@ QQmlEngine& engine()
 {
     static QQmlEngine* const instance = [] {
         registerModule();
+        qAddPostRoutine([] { delete &engine(); });
         return new QQmlEngine;
     }();
     return *instance;
@@ -56,7 +58,7 @@ QQmlEngine& engine()
 
 QQmlComponent& compiled(const QString& path)
 {
-    static auto& byPath = *new QHash<QString, QQmlComponent*>;
+    static QHash<QString, QQmlComponent*> byPath;
     QQmlComponent*& component = byPath[path];
     if (!component) {
         const QString file = QDir(Application::resourcesFolder()).filePath(path + ".qml");
