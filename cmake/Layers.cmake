@@ -9,7 +9,7 @@ endfunction()
 
 # A static library of everything in the given folders but their main.cpp.
 function(tarvelo_layer name)
-    set(sources ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+    set(sources)
     foreach(folder ${ARGN})
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
         list(APPEND sources ${found})

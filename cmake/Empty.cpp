@@ -1,1 +1,0 @@
-// TODO(lead): remove once every layer has sources.

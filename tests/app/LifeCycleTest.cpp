@@ -1,0 +1,103 @@
+#include "support/AppTest.h"
+
+#include "app/base/Logger.h"
+#include "storage/DBController.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <sys/file.h>
+
+namespace {
+
+using LifeCycle = AppTest;
+
+TEST_F(LifeCycle, FirstStartIsRecordedOnce)
+{
+    app.launch();
+    app.step();
+    EXPECT_TRUE(app.sees("Splash"));
+    app.runUntil([&] { return !app.sees("Splash"); });
+    EXPECT_EQ(sw().getFirstStartTime().date(), DateTime(2027, 3, 10));
+    EXPECT_EQ(sw().getCurrentWordsCategory(), "travel");
+    EXPECT_TRUE(QFile::exists(Logger::getLogPath(2)));
+    EXPECT_EQ(app.events("second_splash").at(0)["session_number"], "1");
+    EXPECT_TRUE(app.events("load_time_info").at(0).contains("map created"));
+
+    app.restartAt({2027, 3, 12, 9, 0});
+    EXPECT_EQ(app.events("first_start").size(), 1u);
+    EXPECT_EQ(sw().getFirstStartTime().date(), DateTime(2027, 3, 10));
+}
+
+TEST_F(LifeCycle, LosingFocusStoresTheClocksAndRegainingItBeginsASession)
+{
+    // Far beyond where a single-precision clock stands still.
+    static constexpr int played = 2'000'000;
+    app.seed([] { sw().setGameTime(played); });
+    startAsReturningLearner();
+    const int session = sw().getSessionNumber();
+    app.runFor(20);
+    app.setFocused(false);
+    EXPECT_NEAR(sw().getGameTime(), played + 20, 1);
+
+    app.setFocused(true);
+    app.runFor(10);
+    EXPECT_EQ(sw().getSessionNumber(), session + 1);
+    EXPECT_TRUE(QFile::exists(Logger::getLogPath(session + 1)));
+    app.restart();
+    EXPECT_NEAR(DBController::Instance()->getTimeSpentStats().back(), 30, 2);
+}
+
+TEST_F(LifeCycle, FailedStartUpSaysSoAndOffersAWayOut)
+{
+    app.options.shippedFolder = app.options.dataFolder + "/missing";
+    app.launch();
+    app.runFor(1);
+    EXPECT_EQ(app.text("OneButtonPopup/title"), "Tarvelo could not start");
+    app.tap("OneButtonPopup/okButton");
+    EXPECT_TRUE(Scene::current().quitRequested());
+}
+
+TEST_F(LifeCycle, LearnerIsToldOfADamagedProgressFile)
+{
+    QFile progress(app.options.dataFolder + "/questionsDB.db3");
+    ASSERT_TRUE(progress.open(QIODevice::WriteOnly));
+    progress.write(QByteArray(8192, 'x'));
+    progress.close();
+    app.start();
+    EXPECT_EQ(app.text("TextPopUp/title"), localize("str_progress_set_aside_title").toUpper());
+}
+
+TEST(CommandLine, WhateverPreventsAStartIsOneLineAndAFailure)
+{
+    const QTemporaryDir folder;
+    const auto file = [&](const QString& name, const QByteArray& contents) {
+        QFile created(folder.filePath(name));
+        created.open(QIODevice::WriteOnly);
+        created.write(contents);
+        return created.fileName();
+    };
+    const QString free = folder.filePath("free");
+    QFile lock(file("tarvelo.lock", {}));
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly) && flock(lock.handle(), LOCK_EX) == 0);
+
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"--bogus"}, "Unknown option 'bogus'"},
+        {{"--data-dir", free, "--config", folder.filePath("absent.json")}, "cannot use the settings file"},
+        {{"--data-dir", free, "--config", file("broken.json", "{")}, "cannot use the settings file"},
+        {{"--data-dir", free, "--config", file("typo.json", R"({"testMod": true})")}, "no setting \"testMod\""},
+        {{"--data-dir", file("plain", {}) + "/below"}, "cannot write to the data folder"},
+        {{"--data-dir", folder.path()}, "in use by another"},
+    };
+    for (const auto& [arguments, complaint] : cases) {
+        QProcess program;
+        program.start(QCoreApplication::applicationDirPath() + "/tarvelo", arguments);
+        ASSERT_TRUE(program.waitForFinished());
+        const QByteArray said = program.readAllStandardError();
+        EXPECT_NE(program.exitCode(), 0);
+        EXPECT_EQ(said.count('\n'), 1) << said.constData();
+        EXPECT_THAT(said.constData(), testing::HasSubstr(complaint));
+    }
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "support/AppTest.h"
+
+#include "engine/core/Error.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Templates.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class Controls : public AppTest {
+protected:
+    Controls()
+    {
+        startAsReturningLearner();
+        page = Templates::instantiate(QFileInfo(__FILE__).dir().filePath("Controls"), Screen::canvas());
+        app.settle();
+    }
+
+    Node page;
+    Owner owner;
+};
+
+TEST_F(Controls, GeometryFollowsAnchorsAndPivotWithYUp)
+{
+    const Node box = page.find("box");
+    EXPECT_EQ(box.anchoredPosition(), Vec2({10, -20}));
+    EXPECT_EQ(box.worldPosition(), Vec2({130, 1280 - 135}));
+
+    box.setAnchors({0, 0}, {1, 0});
+    box.setPivot({0.5, 0});
+    box.setSizeDelta({-100, 50});
+    box.setAnchoredPosition({0, 10});
+    EXPECT_EQ(box.size(), Vec2({300, 50}));
+    EXPECT_EQ(box.offsetMin(), Vec2({50, 10}));
+    EXPECT_EQ(box.offsetMax(), Vec2({-50, 60}));
+    EXPECT_EQ(box.get("y"), 140);
+
+    box.setWorldPosition({360, 640});
+    box.setShift({5, 7});
+    EXPECT_EQ(box.worldPosition(), Vec2({365, 647}));
+}
+
+TEST_F(Controls, HandleOfADestroyedNodeIsHarmless)
+{
+    const Label label(page.find("label"));
+    page.destroy();
+    app.step();
+    EXPECT_FALSE(label);
+    label.setText("late");
+    label.setSize({1, 1});
+    EXPECT_EQ(label.text(), "");
+    EXPECT_THROW(Templates::instantiate("Prefabs/NoSuchThing", Screen::canvas()), Error);
+}
+
+TEST_F(Controls, OnlyRichTextHasItsOwnTagsRead)
+{
+    const Label label(page.find("label"));
+    const QString hostile = "<size=900><img src=x><b>hi";
+    label.setText(hostile);
+    EXPECT_EQ(label.plainText(), hostile);
+    label.setText(rich("<color=#FF0000FF><b>" + escapeMarkup(hostile) + "</b></color> <u>"));
+    EXPECT_EQ(label.plainText(), hostile + " <u>");
+}
+
+TEST_F(Controls, LabelWrapsThenShrinksThenElides)
+{
+    const Label label(page.find("label"));
+    label.setText("several ordinary words here");
+    const auto areas = label.characterAreas(8, 19);
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_GT(areas[0].position.x, 50);
+    EXPECT_LT(areas[1].position.y, -25);
+
+    label.set("maxLines", 1);
+    label.setText("several words here");
+    EXPECT_THAT(app.simulator().elidedTexts(), testing::IsEmpty());
+    label.setText(QString("😀 word ").repeated(500));
+    EXPECT_EQ(app.simulator().elidedTexts().size(), 1);
+}
+
+TEST_F(Controls, FieldTakesTypingAndSubmits)
+{
+    int submits = 0;
+    const InputField field(page.find("field").item());
+    field.onSubmit(&owner, [&] { ++submits; });
+    app.type("field", "old");
+    app.type("field", "привет 😀");
+    app.pressEnter();
+    EXPECT_EQ(field.text(), "привет 😀");
+    EXPECT_TRUE(field.isFocused());
+    EXPECT_EQ(submits, 1);
+}
+
+TEST_F(Controls, DragScrollsAListWithoutTappingItsRows)
+{
+    int taps = 0;
+    const ScrollView list(page.find("list").item());
+    for (const char* row : {"row2", "row19"})
+        Button(page.find(row)).onClick(&owner, [&] { ++taps; });
+    app.drag({360, 420}, {360, 660});
+    const double dragged = list.scrollOffset();
+    EXPECT_GT(dragged, 100);
+    app.runFor(3);
+    EXPECT_GT(list.scrollOffset(), dragged);
+
+    list.setScrollOffset(0);
+    app.simulator().wheel({360, 500}, 1);
+    app.runFor(1);
+    EXPECT_GT(list.scrollOffset(), 80);
+    EXPECT_EQ(taps, 0);
+    app.tap("row19");
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Controls, DragAreaTakesADragAwayFromItsButtons)
+{
+    int taps = 0;
+    Vec2 from;
+    Vec2 to;
+    Button(page.find("page")).onClick(&owner, [&] { ++taps; });
+    DragHandle(page.find("pager").item())
+        .onDrag(&owner, [&](Vec2 at) { from = at; }, [](Vec2) {}, [&](Vec2 at) { to = at; });
+    app.drag({600, 100}, {200, 150});
+    EXPECT_NEAR((to - from - Vec2{-400, 50}).length(), 0, 0.01);
+    EXPECT_EQ(taps, 0);
+    app.tap("page");
+    EXPECT_EQ(taps, 1);
+}
+
+} // namespace
