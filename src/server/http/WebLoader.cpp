@@ -24,7 +24,7 @@ constexpr double debugTimeStep = 0.2;
 /// Turns an exchange that did not time out into what the caller gets.
 using Interpret = WebReply (*)(const HttpReply&);
 
-WebReply interpretGet(const HttpReply& reply)
+WebReply interpretGetOrDelete(const HttpReply& reply)
 {
     if (!reply.isWhole())
         return {badRequest, "NetworkError"};
@@ -42,11 +42,6 @@ WebReply interpretPut(const HttpReply& reply)
     const bool isCorrupt =
         reply.status <= WebReply::created && !digest.isEmpty() && digest != Utils::CalculateMD5Hash(reply.body);
     return {reply.isWhole() && !isCorrupt ? reply.status : badRequest, reply.text(), reply.body};
-}
-
-WebReply interpretDelete(const HttpReply& reply)
-{
-    return reply.isWhole() ? WebReply{reply.status} : WebReply{badRequest, "NetworkError"};
 }
 
 void logUpload(const HttpReply& reply)
@@ -110,7 +105,7 @@ bool acceptsThisVersion(const QString& reply)
 
 void WebLoader::sendRequestGet(const QString& url, GetResponseData del)
 {
-    send({.method = "GET", .url = url}, {}, interpretGet, std::move(del));
+    send({.method = "GET", .url = url}, {}, interpretGetOrDelete, std::move(del));
 }
 
 void WebLoader::sendRequestPost(const QString& url, const WireJson::Json& param, GetResponseData del)
@@ -125,7 +120,7 @@ void WebLoader::sendRequestPut(const QString& url, const WireJson::Json& param, 
 
 void WebLoader::sendRequestDelete(const QString& url, GetResponseData del)
 {
-    send({.method = "DELETE", .url = url}, {}, interpretDelete, std::move(del));
+    send({.method = "DELETE", .url = url}, {}, interpretGetOrDelete, std::move(del));
 }
 
 void WebLoader::sendFile(const QString& url, const QByteArray& bddata,
