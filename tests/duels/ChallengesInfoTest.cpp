@@ -104,7 +104,8 @@ TEST_F(ChallengesInfoTest, OlderAndLooserRecordsAreRead)
 
     ConfigManager::instance().loadConstants(R"({"constants": {"cells_price_6": 60}})");
     const MapElementInfo tower =
-        readPatched(set("mapElementsInfos/0/diff", "9") + ',' + set("mapElementsInfos/0/state", "1"))->mapElements[0][0];
+        readPatched(set("mapElementsInfos/0/diff", "9") + ',' + set("mapElementsInfos/0/state", "1"))
+            ->mapElements[0][0];
     EXPECT_EQ(std::tuple(tower.diff(), tower.score()), std::tuple(6, 60));
     EXPECT_EQ(tower.ToDictionary()["gameType"], 2);
 }

@@ -87,7 +87,8 @@ TEST_F(RealServerTest, ADuelTravelsUnchangedAndIsPushedToTheOpponent)
     const int ana = becomeNewPlayer("Ana");
     const ServerEndpoint& endpoint = ServerEndpoint::instance();
     QByteArray pushed;
-    TcpClient socket(endpoint.pushHost(), endpoint.pushPort(), {.received = [&](QByteArray bytes) { pushed += bytes; }});
+    TcpClient socket(endpoint.pushHost(), endpoint.pushPort(),
+                     {.received = [&](QByteArray bytes) { pushed += bytes; }});
     settle();
     socket.write(QByteArray::number(bo));
     ASSERT_TRUE(waitInRealTime([&] { return endpoint.builtInServer()->isOnline(bo); }));

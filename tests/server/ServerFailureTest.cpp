@@ -138,8 +138,9 @@ TEST_F(ServerFailureTest, AWebPageIsNeverASuccess)
 {
     server.answer(FakeHttpServer::html());
     EXPECT_THAT(gameResults(), Each(WrongData));
-    EXPECT_THAT(takeEvents(), testing::IsSupersetOf({"internet_blocked create_user", "internet_blocked FindById",
-                                                     "internet_blocked createButtle", "internet_blocked GetBattleData"}));
+    EXPECT_THAT(takeEvents(),
+                testing::IsSupersetOf({"internet_blocked create_user", "internet_blocked FindById",
+                                       "internet_blocked createButtle", "internet_blocked GetBattleData"}));
     EXPECT_TRUE(ask<Json>(uploadFileSave, QString("device"), QByteArray("save")).value.is_null());
     EXPECT_THAT(accountErrors(), Each(testing::Field(&Quorvin::ServerError::Status, 0)));
 }

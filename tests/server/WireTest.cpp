@@ -50,7 +50,11 @@ protected:
     static std::string timezone()
     {
         const QDateTime local(QDate(2027, 3, 10), QTime(12, 0));
-        return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate).replace("Z", "+00:00").right(6).toStdString();
+        return local.toOffsetFromUtc(local.offsetFromUtc())
+            .toString(Qt::ISODate)
+            .replace("Z", "+00:00")
+            .right(6)
+            .toStdString();
     }
 };
 
@@ -189,9 +193,12 @@ TEST_F(WireTest, TheTestServerHasItsOwnHostKeyAndHeader)
 TEST_F(WireTest, OnlyAReadableHigherMinimumRefusesThisVersion)
 {
     const std::pair<QByteArray, bool> cases[] = {
-        {R"({"version":"5.0.1"})", false}, {R"(Notice: old {"version":"6.0.0"})", false},
-        {R"({"version":"5.0.0"})", true},  {R"({"version":"soon"})", true},
-        {"{}", true},                      {"<html>", true},
+        {R"({"version":"5.0.1"})", false},
+        {R"(Notice: old {"version":"6.0.0"})", false},
+        {R"({"version":"5.0.0"})", true},
+        {R"({"version":"soon"})", true},
+        {"{}", true},
+        {"<html>", true},
         {"", true},
     };
     for (const auto& [reply, mayRun] : cases) {

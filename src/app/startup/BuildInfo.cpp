@@ -2,6 +2,8 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Controls.h"
+#include "server/accounts/QuorvinServer.h"
+#include "server/geo/GeoLocation.h"
 #include "storage/DBBehaviour.h"
 
 namespace {
@@ -22,9 +24,8 @@ private:
 
     static QString describeBuild()
     {
-        // TODO(client): the account server's test flag and the stored country code.
-        const bool testServer = false;
-        const QString country;
+        const bool testServer = Quorvin::QuorvinServer::isTest();
+        const QString country = GeoLocation::GetGeoInfo().value_or(Quorvin::GeoInfo()).Location.Country.Code;
         return Application::version() + " | " + (testServer ? "TEST_SERVER | " : "PROD_SERVER | ") +
                (country.isEmpty() ? "NO_GEO | " : country + " | ") + formatText("UserId: {0}", sw().getServerId());
     }

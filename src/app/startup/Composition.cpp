@@ -5,6 +5,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Templates.h"
 #include "server/ServerHooks.h"
+#include "server/game/ServerConnector.h"
 #include "storage/DBController.h"
 #include "storage/StorageHooks.h"
 #include "storage/content/Localization.h"
@@ -27,8 +28,7 @@ void fillUiHooks()
 {
     UiHooks::clickSound.fill([] { SoundManager::instanse().clickSound(); });
     UiHooks::loseSound.fill([] { SoundManager::instanse().loseSound(); });
-
-    // TODO(client): isInternetAvailable.
+    UiHooks::isInternetAvailable.fill(ServerConnector::isInternetAvailable);
 
     // TODO(series): isDuelTutorialComplete.
 

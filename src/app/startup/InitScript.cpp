@@ -6,11 +6,14 @@
 #include "app/base/Logger.h"
 #include "app/base/Session.h"
 #include "app/base/TestDevice.h"
+#include "app/startup/ServerSteps.h"
 #include "app/startup/SplashScreen.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Preferences.h"
 #include "engine/ui/Screen.h"
 #include "home/MainWin.h"
+#include "server/geo/GeoLocation.h"
+#include "server/http/ServerEndpoint.h"
 #include "services/analytics/AnalyticsService.h"
 #include "storage/DBController.h"
 #include "storage/content/Localization.h"
@@ -84,18 +87,18 @@ Routine InitScript::FirstInit()
     startRoutine(AnalyticsService::instance().Init());
     Session::instance().sessionTime = 0;
     DBController::Instance()->Init();
+    ServerEndpoint::instance().restoreOwnUser();
     AnalyticsService::instance().UpdateUserInfo();
     Localization::Instance()->Init();
     splash->Init();
     Templates::instantiate("Prefabs/singletons/BuildInfo", Screen::overlay());
-    // TODO(client): TryForceUpdate.
-    co_return;
+    co_await ServerSteps::TryForceUpdate();
 }
 
 Routine InitScript::SecondInit()
 {
     Preferences::setInt(Quorvin::PrefsConstants::QUORVIN_SERVER_AVALIABLE, 1);
-    // TODO(client): wait for the geolocation.
+    co_await GeoLocation::Init();
     co_await startServices();
 
     const QString configsLoaded = "map db and shop, user levels and constant configs loded";
@@ -224,13 +227,13 @@ Routine InitScript::startActivity()
 
     // TODO(duels): refresh the duels.
 
-    // TODO(client): check the version.
+    ServerSteps::checkVersion();
     co_await nextFrame();
 
     Logger::Instance()->RecreateSession({sw().getSessionNumber(), sw().getPlayerName(), sw().getServerId()});
     if (sw().getAB1Group() == "AB_190626_no_map")
         sw().setMapType("small_map");
-    // TODO(client): create the server user or log it in.
+    ServerSteps::announceUser();
 }
 
 void InitScript::closeApp()

@@ -9,6 +9,7 @@
 #include "server/http/Timeouts.h"
 #include "storage/DBController.h"
 #include "storage/saves/SaveArchive.h"
+#include "ui/overlay/Loader.h"
 
 namespace Quorvin::QuorvinServer {
 
@@ -158,12 +159,14 @@ Routine GetForceUpdate(Success<ForceUpdateInfo> success, Failure error)
     return fetchSettings(Timeouts::startUp(), std::move(success), std::move(error));
 }
 
-Routine CheckServerAvaliable(std::function<void(bool)> callback, [[maybe_unused]] bool showLoader)
+Routine CheckServerAvaliable(std::function<void(bool)> callback, bool showLoader)
 {
-    // TODO(client): show and hide Quorvin::Loader once the window kit has landed.
+    if (showLoader)
+        Loader::Show();
     co_await fetchSettings(
         Timeouts::request(), [callback](const ForceUpdateInfo&) { callback(true); },
         [callback](const ServerError&) { callback(false); });
+    Loader::Hide();
 }
 
 Routine GetUserDumpInfo(Success<UserSave> success, Failure error)

@@ -1,0 +1,99 @@
+#include "app/startup/ServerSteps.h"
+
+#include "app/base/QuorvinExtensions.h"
+#include "engine/core/Log.h"
+#include "platform/desktop/Desktop.h"
+#include "server/accounts/QuorvinServer.h"
+#include "server/game/ServerConnector.h"
+#include "server/http/ServerEndpoint.h"
+#include "server/http/WebLoader.h"
+#include "storage/DBBehaviour.h"
+#include "ui/Localize.h"
+#include "ui/WinManager.h"
+#include "ui/popups/PopupManager.h"
+
+using namespace Quorvin;
+
+namespace {
+
+bool isForThisLanguage(const ForceUpdateInfo& update)
+{
+    const QString language = update.Localization.toLower();
+    return language == "all" || language == sw().UI_Lang().toLower();
+}
+
+Routine offerUpdate(QString link)
+{
+    Log::info("InitScript | Show force update popup");
+    Pending<bool> accepted;
+    PopupManager::Instance()->ShowOneBtnIvraPopup(
+        localize("str_forceupdate_popup_header"), localize("str_forceupdate_popup_desc"),
+        std::bind_front(accepted.callback(), true), std::bind_front(accepted.callback(), false),
+        localize("str_forceupdate_popup_btn"), false, true);
+    if (co_await accepted) {
+        Log::info("InitScript | Force update OpenURL");
+        Desktop::instance().openUrl(link);
+    } else {
+        Log::info("InitScript | Force update escape");
+    }
+}
+
+void adoptNewUser(int id, WWWError error)
+{
+    if (error != WWWError::None) {
+        Log::info("InitScript | createUser | error: {0}", error);
+        return;
+    }
+    Log::info("InitScript | createUser | (error == WWWError.None) | id: {0}", id);
+    // The learner may have logged in while the reply was on its way.
+    if (sw().getServerId() <= 0)
+        sw().setServerUserId(id);
+    // TODO(social): connect the socket.
+}
+
+} // namespace
+
+Routine ServerSteps::TryForceUpdate()
+{
+    if (!ServerEndpoint::instance().isReachable()) {
+        Log::info("InitScript | No internet, skip force update check");
+        co_return;
+    }
+
+    std::optional<ForceUpdateInfo> update;
+    co_await QuorvinServer::GetForceUpdate(
+        [&update](const ForceUpdateInfo& reply) { update = reply; },
+        [](const ServerError& error) { Log::write(LogType::Error, QuorvinExtensions::ParseServerError(error)); });
+    if (!update)
+        co_return;
+
+    Log::info("GetForceUpdateInfo | {0} | {1}", update->MinAppVersion, update->Localization);
+    // Servers choose their limit knowing that apps compare it as text, not by its numbers.
+    update->IsNeed = Application::version() <= update->MinAppVersion;
+    if (update->IsNeed && isForThisLanguage(*update))
+        co_await offerUpdate(update->UpdateLink);
+    else
+        Log::info("InitScript | No need force update");
+}
+
+void ServerSteps::checkVersion()
+{
+    WebLoader::checkVersion([](bool mayRun) {
+        sw().setVersionIsOk(mayRun);
+        if (!mayRun)
+            WinManager::pushPopup<Popup>("Prefabs/Popups/ForceUpdate", eTranslation::TranslationBottom);
+    });
+}
+
+void ServerSteps::announceUser()
+{
+    const int serverId = sw().getServerId();
+    Log::info("InitScript | {0}", serverId);
+    if (serverId <= 0) {
+        Log::info("InitScript | (servId <= 0) | createUser");
+        ServerConnector::createUser(adoptNewUser);
+    } else {
+        Log::info("InitScript | else | loginUser {0}", serverId);
+        ServerConnector::loginUser([](WWWError error) { Log::info("InitScript | loginUser | error1: {0}", error); });
+    }
+}

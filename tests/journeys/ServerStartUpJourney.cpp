@@ -1,0 +1,127 @@
+#include "app/startup/InitScript.h"
+#include "server/accounts/QuorvinServer.h"
+#include "server/geo/GeoLocation.h"
+#include "storage/DBBehaviour.h"
+#include "support/AppTest.h"
+#include "support/FakeHttpServer.h"
+#include "support/fakes/FakeDesktop.h"
+#include "support/fakes/FakeNetwork.h"
+#include "support/fakes/Provide.h"
+#include "ui/overlay/Loader.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class ServerStartUpJourney : public AppTest {
+protected:
+    ServerStartUpJourney()
+    {
+        app.options.version = "5.10.0";
+        app.seedReturningLearner();
+    }
+
+    void useFakeServer(double timeout = 10)
+    {
+        app.settings = {server.settings(timeout),
+                        formatText(R"({"geolocation": {"url": "{0}/where"}})", server.url()).toUtf8()};
+    }
+
+    /// Launches against a server with this update rule, and answers whether the update is offered.
+    bool isUpdateOffered(const QString& minimalVersion, const QString& language)
+    {
+        const QString rule = formatText(R"({"minimal_client_version": "{0}", "force_update_for_localization": "{1}",
+                                            "client_update_link": "https://example.org/new"})",
+                                        minimalVersion, language);
+        server.answer("/settings", FakeHttpServer::reply(200, rule.toUtf8()));
+        app.launch();
+        app.runFor(1);
+        return app.seesText(localize("str_forceupdate_popup_header"));
+    }
+
+    void waitForStart()
+    {
+        app.runUntil([] { return InitScript::Instance()->isGameStarted; });
+    }
+
+    QByteArrayList requestedPaths() const
+    {
+        QByteArrayList paths;
+        for (const FakeHttpServer::Request& request : server.requests())
+            paths << request.path;
+        return paths;
+    }
+
+    FakeHttpServer server;
+};
+
+TEST_F(ServerStartUpJourney, TheBuiltInServerGivesAUserWhoLogsInFromThenOn)
+{
+    app.start();
+    const int id = sw().getServerId();
+    EXPECT_GT(id, 0);
+
+    app.restart();
+    EXPECT_EQ(sw().getServerId(), id);
+    EXPECT_TRUE(app.log.contains("InitScript | else | loginUser " + toText(id)));
+    EXPECT_FALSE(app.log.contains("loginUser | error1"));
+}
+
+TEST_F(ServerStartUpJourney, AFailedCreationIsTriedAgainInTheNextSession)
+{
+    useFakeServer();
+    server.answer("/where", FakeHttpServer::reply(200, R"({"location": {"country": {"code": "RU"}}})"));
+    server.answer("/users", FakeHttpServer::reply(500));
+    app.start();
+    EXPECT_THAT(requestedPaths(), ElementsAre("/settings", "/where?key=", "/service.php", "/users", "/logs"));
+    EXPECT_TRUE(GeoLocation::IsRuRegion());
+    EXPECT_EQ(sw().getServerId(), 0);
+
+    server.answer("/users", FakeHttpServer::reply(201, R"({"id": 12})"));
+    app.setFocused(false);
+    app.setFocused(true);
+    app.runFor(1);
+    EXPECT_EQ(sw().getServerId(), 12);
+}
+
+TEST_F(ServerStartUpJourney, NeitherAHangingServerNorAMissingNetworkHoldsTheSplash)
+{
+    useFakeServer(0.02);
+    server.answer(FakeHttpServer::hang());
+    app.start();
+    EXPECT_TRUE(app.log.contains("GetGeoString | API Limit reached 2"));
+    EXPECT_TRUE(app.log.contains("InitScript | createUser | error: ServerError"));
+    EXPECT_TRUE(sw().getVersionIsOk());
+
+    std::optional<bool> available;
+    Owner caller;
+    caller.startRoutine(Quorvin::QuorvinServer::CheckServerAvaliable([&](bool answer) { available = answer; }, true));
+    EXPECT_TRUE(Quorvin::Loader::isShown());
+    app.runFor(0.2);
+    EXPECT_EQ(available, false);
+    EXPECT_FALSE(Quorvin::Loader::isShown());
+
+    app.beforeStart = [] { provideFake<FakeNetwork>()->isOnline = false; };
+    app.restart();
+    EXPECT_TRUE(app.log.contains("InitScript | No internet, skip force update check"));
+}
+
+TEST_F(ServerStartUpJourney, AnUpdateIsOfferedButNeverEnforced)
+{
+    useFakeServer();
+    EXPECT_FALSE(isUpdateOffered("5.1.0", "all"));
+    EXPECT_FALSE(isUpdateOffered("5.10.0", "es"));
+
+    ASSERT_TRUE(isUpdateOffered("5.10.0", "RU"));
+    EXPECT_FALSE(InitScript::Instance()->isGameStarted);
+    app.back();
+    waitForStart();
+    EXPECT_THAT(app.device.desktop->opened, testing::IsEmpty());
+
+    ASSERT_TRUE(isUpdateOffered("5.9.0", "all")) << "versions are compared as text";
+    app.tapText(localize("str_forceupdate_popup_btn"));
+    waitForStart();
+    EXPECT_THAT(app.device.desktop->opened, ElementsAre("https://example.org/new"));
+}
+
+} // namespace
