@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "platform/BuildSettings.h"
 #include "platform/ads/AdNetworks.h"
+#include "platform/net/Network.h"
+#include "server/geo/GeoLocation.h"
 #include "services/analytics/AnalyticsService.h"
 #include "storage/DBBehaviour.h"
 
@@ -72,7 +74,7 @@ bool AdsController::IsAdPopupShownToday()
 
 Advertiser AdsController::GetCurrentAdvertiser() const
 {
-    return false ? ruAdType : Advertiser::Admob; // TODO(services): GeoLocation
+    return GeoLocation::IsRuRegion() ? ruAdType : Advertiser::Admob;
 }
 
 // Starting

@@ -8,6 +8,7 @@
 #include "platform/BuildSettings.h"
 #include "platform/analytics/AnalyticsBackEnds.h"
 #include "platform/notifications/PushMessaging.h"
+#include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
 
 #include <array>
@@ -106,7 +107,7 @@ void storePushToken(const QString& token)
     // Whoever holds the token can send to this device, so it stays out of the log.
     Log::info("Received Registration Token: ");
     sw().setPushToken(token);
-    // TODO(services): ServerConnector::updateUser
+    ServerConnector::updateUser();
 }
 
 } // namespace
