@@ -42,7 +42,7 @@ protected:
 TEST_F(AnalyticsServiceTest, EachBackEndGetsTheValuesInItsOwnForm)
 {
     start();
-    scene->step(12.36);
+    runFor(12.36);
     Analytics::sendEvent("played", {{"count", 5}, {"won", true}, {"error", {}}});
 
     for (const char* unchanged : {"Amplitude", "AppMetrica"}) {

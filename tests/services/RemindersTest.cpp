@@ -4,7 +4,6 @@
 #include "services/reminders/ReminderRules.h"
 #include "storage/StorageTest.h"
 #include "storage/content/PushConfig.h"
-#include "storage/content/QuestionsConfig.h"
 #include "storage/orm/Connection.h"
 #include "storage/records/LocalizedString.h"
 #include "support/fakes/FakeLocalNotifications.h"
@@ -127,7 +126,7 @@ TEST_F(Reminders, TheNextLessonIsAnnouncedUnlessItsTextCannotBeBuilt)
     sw().setLastPlayedLesson(1);
     EXPECT_TRUE(once("str_new_day_begins").value(0).startsWith("10 12:00 20 слово"));
 
-    orm::Connection(pathOf("Questions.db3")).execute("DELETE FROM " + Question::table().name() + " WHERE id BETWEEN 11 AND 17");
+    sql(pathOf("Questions.db3"), "DELETE FROM QuestionEngTable WHERE id BETWEEN 11 AND 17");
     EXPECT_THAT(once("str_new_day_begins"), IsEmpty());
     EXPECT_TRUE(log.contains("NOTIFY 3 | "));
     sw().setLastPlayedLesson(99);

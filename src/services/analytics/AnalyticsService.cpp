@@ -1,7 +1,6 @@
 #include "services/analytics/AnalyticsService.h"
 
 #include "app/base/AnalyticsOutlet.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
@@ -53,9 +52,9 @@ void addUnlessPresent(AnalyticsParams& params, const QString& key, const QVarian
         params.emplace_back(key, value);
 }
 
-double secondsSinceStart()
+double secondsSince(DateTime start)
 {
-    return std::nearbyint(double(float(Clock::time())) * 10) / 10;
+    return std::nearbyint(double(float((Clock::utcNow() - start).totalSeconds())) * 10) / 10;
 }
 
 /// Starts a back end, which counts the launch or the activation by itself.
@@ -194,7 +193,7 @@ void AnalyticsService::send(AnalyticsEvent event) const
             value = QString();
     }
     addUnlessPresent(event.Params, appVersionKey, Application::version());
-    addUnlessPresent(event.Params, eventTimeKey, secondsSinceStart());
+    addUnlessPresent(event.Params, eventTimeKey, secondsSince(_startTime));
     for (const QString& name : names)
         fanOut(name, event.Params);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/base/Analytics.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Owner.h"
 #include "engine/scene/Shared.h"
 
@@ -29,4 +30,6 @@ private:
 
     std::vector<AnalyticsType> analyticsSDKs;
     bool firebaseInited = false;
+    /// Frame time would leave out stalls and sleep.
+    DateTime _startTime = Clock::utcNow();
 };
