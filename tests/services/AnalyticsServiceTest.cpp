@@ -63,7 +63,8 @@ TEST_F(AnalyticsServiceTest, AnEventGoesOutUnderEachOfItsNamesAndKeepsTheCallers
     start();
     Analytics::SendEvent({"ignored", {{"appVersion", "1.0"}}, {"first", "second"}});
     for (const char* name : {"first", "second"})
-        EXPECT_THAT(typed(backEnds->events(name)), ElementsAre("appVersion=QString:1.0", "realtimeSinceStartup=double:0"));
+        EXPECT_THAT(typed(backEnds->events(name)),
+                    ElementsAre("appVersion=QString:1.0", "realtimeSinceStartup=double:0"));
     EXPECT_TRUE(backEnds->events("ignored").empty());
 }
 
@@ -92,8 +93,9 @@ TEST_F(AnalyticsServiceTest, UserPropertiesAreSetThenTheTransientOnesRemoved)
     QStringList calls;
     for (const AnalyticsRecord& record : backEnds->records["Amplitude"])
         calls << record.kind + ' ' + record.name + ' ' + typed({record}).join("");
-    EXPECT_THAT(calls, testing::IsSupersetOf<QString>({"set DayNumber value=int:3", "set FirstSeen value=QString:2027-03-07",
-                                              "set FirstStartTime value=QString:7/3/2027 09:05:00"}));
+    EXPECT_THAT(calls,
+                testing::IsSupersetOf<QString>({"set DayNumber value=int:3", "set FirstSeen value=QString:2027-03-07",
+                                                "set FirstStartTime value=QString:7/3/2027 09:05:00"}));
     EXPECT_EQ(calls.last(), "unset MapType ");
 }
 

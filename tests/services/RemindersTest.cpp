@@ -55,7 +55,10 @@ protected:
         return reminders({.push_id = kind, .start_interval = minutesFromNow, .repeats = 1});
     }
 
-    static void send(const QString& text, DateTime time) { Notifications::instance().SendPush({"id", "Title", text, time}); }
+    static void send(const QString& text, DateTime time)
+    {
+        Notifications::instance().SendPush({"id", "Title", text, time});
+    }
     QString activeList() const { return contentsOf(pathOf("active_pushes.txt")); }
 
     std::shared_ptr<FakeLocalNotifications> device = provideFake<FakeLocalNotifications>();
@@ -65,7 +68,8 @@ protected:
 
 TEST_F(Reminders, RowsCountFromMidnightOrFromNow)
 {
-    EXPECT_THAT(reminders({"plain", 30, 3, 1440, 600}), ElementsAre("10 10:30 Plain", "11 10:30 Plain", "12 10:30 Plain"));
+    EXPECT_THAT(reminders({"plain", 30, 3, 1440, 600}),
+                ElementsAre("10 10:30 Plain", "11 10:30 Plain", "12 10:30 Plain"));
     EXPECT_THAT(once("plain", 120), ElementsAre("10 14:00 Plain"));
     EXPECT_THAT(once("str_bot_attacked"), IsEmpty());
     sw().setPlayerName("Ann");

@@ -1,7 +1,9 @@
 #include "app/startup/Composition.h"
 
 #include "app/base/Logger.h"
+#include "app/base/TestDevice.h"
 #include "app/startup/InitScript.h"
+#include "app/startup/console/DebugLogManager.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Templates.h"
 #include "server/ServerHooks.h"
@@ -41,6 +43,8 @@ void composeScene()
 {
     // Managers are destroyed in the opposite order, so each can use those before it to the end.
     Scene::add<Logger>();
+    if (Quorvin::TestDeviceChecker::IsTestDeivce())
+        Scene::add<DebugLogManager>();
     Scene::add<DBController>();
     Scene::add<Localization>();
     Scene::add<Quorvin::PopupManager>();

@@ -8,13 +8,18 @@
 #include "app/base/TestDevice.h"
 #include "app/startup/ServerSteps.h"
 #include "app/startup/SplashScreen.h"
+#include "app/startup/console/ConsoleHelpers.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Preferences.h"
 #include "engine/ui/Screen.h"
 #include "home/MainWin.h"
 #include "server/geo/GeoLocation.h"
 #include "server/http/ServerEndpoint.h"
+#include "platform/ads/TestAd.h"
+#include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsService.h"
+#include "services/reminders/NotificationScheduler.h"
+#include "services/reminders/Notifications.h"
 #include "storage/DBController.h"
 #include "storage/content/Localization.h"
 #include "storage/content/MapConfig.h"
@@ -52,7 +57,11 @@ void InitScript::Update()
     }
     if (!Scene::current().backKeyReleased())
         return;
-    if (const auto overlay = Quorvin::PopupManager::Instance(); overlay->isPopupShowed())
+    if (const auto ad = Scene::find<TestAd>())
+        ad->close();
+    else if (const auto console = Quorvin::ConsoleHelpers::Instance(); console && console->isOpen())
+        console->close();
+    else if (const auto overlay = Quorvin::PopupManager::Instance(); overlay->isPopupShowed())
         overlay->escapeClicked();
     else if (isGameStarted)
         WinManager::instance().esqapeClicked();
@@ -66,7 +75,7 @@ void InitScript::OnApplicationFocus(bool focused)
         closeApp();
         return;
     }
-    // TODO(services): cancel the reminders.
+    Notifications::instance().clearLocalNotifications();
     WinManager::instance().getBottomWin().as<MainWin>()->setJustStarteed();
     startRoutine(startActivity());
 }
@@ -126,13 +135,14 @@ Routine InitScript::SecondInit()
 
 Routine InitScript::startServices()
 {
-    // TODO(services): start the advertising controller.
+    startRoutine(Quorvin::AdsController::instance().Init());
     _times.logAndMark("start");
     // TODO(social): SoketController::Init.
     if (QuestionsConfig::CopyQuestionsDB())
         _times.logAndMark("questions db copyed");
     splash->setProgress(0.05);
-    // TODO(services): start the notifications, then the developer console.
+    startRoutine(Notifications::instance().Init());
+    Quorvin::ConsoleHelpers::Init();
     Session::instance().gameTime = sw().getGameTime();
     splash->setProgress(0.15);
 
@@ -246,7 +256,6 @@ void InitScript::closeApp()
     DBController::Instance()->setSessionTime(int(session.sessionTime));
     Log::info("closeApp | sessionTime: {0}", session.sessionTime);
     Preferences::save();
-    // TODO(services): schedule the reminders.
-
+    NotificationScheduler::scheduleAllnotif();
     // TODO(social): disconnect the socket.
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Owner.h"
 #include "platform/BuildSettings.h"
+#include "platform/ads/TestAd.h"
 
 #include <QSet>
 
@@ -45,15 +46,17 @@ public:
     {
         if (!_loaded.remove(unitId))
             return listener.failed(notLoaded);
-        (void)rewarded; // TODO(services): the test ad
-        listener.failed(notAvailable);
+        TestAd::open("Test ad", _name + '\n' + unitId, std::move(listener))->play(rewarded);
     }
 
     void openInspector(Outcome closed) override
     {
         if (!_initialized)
             return closed(notInitialized);
-        closed({}); // TODO(services): the page
+        QStringList units = _loaded.values();
+        units.sort();
+        TestAd::open("Ad inspector", _name + " has loaded:\n" + units.join('\n'),
+                     {.happened = [](AdMoment) {}, .closed = [closed](bool) { closed({}); }});
     }
 
 private:

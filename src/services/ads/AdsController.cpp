@@ -9,11 +9,15 @@
 #include "server/geo/GeoLocation.h"
 #include "services/analytics/AnalyticsService.h"
 #include "storage/DBBehaviour.h"
+#include "ui/overlay/Loader.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Quorvin {
 namespace {
 
 using Outcome = const std::optional<AdError>&;
+
+const QString anyRemoteHost;
 
 void run(const std::function<void()>& action)
 {
@@ -220,7 +224,7 @@ void AdsController::loadAdmobAd(Ad& ad)
 
 Routine AdsController::WaitForLoad(const Ad* ad) const
 {
-    // TODO(services): SHOW
+    Loader::Show();
     for (int waited = 0; waited < adLoadWaitTimeSec; ++waited) {
         if (ad->IsLoaded) {
             Log::info("AdsController | WaitForLoad | (ad.IsLoaded)");
@@ -230,7 +234,7 @@ Routine AdsController::WaitForLoad(const Ad* ad) const
     }
     if (!ad->IsLoaded)
         Log::info("AdsController | WaitForLoad | (ad.IsLoaded == false)");
-    // TODO(services): HIDE
+    Loader::Hide();
 }
 
 // Showing
@@ -242,7 +246,12 @@ Routine AdsController::ShowAd(AdType adType, Placement placement, AB_Group_Name 
         Log::info("AdsController | ShowAd | (adsEnabled == false)");
         co_return run(successAd);
     }
-    // TODO(services): REACH
+    const bool online = Network::instance().isReachable(anyRemoteHost);
+    Log::info("AdsController | ShowAd | internetReachability: {0}", online ? "Reachable" : "NotReachable");
+    if (!online) {
+        PopupManager::ShowNoInternetPopup(std::move(errorAd));
+        co_return;
+    }
 
     Ad* ad = GetAd(adType, GetCurrentAdvertiser(), placement, abGroup);
     if (!ad) {
@@ -297,7 +306,7 @@ void AdsController::adNotShown(const Request& request, const AdError& error)
                   {{"advertiser", toText(ad.Advertiser)}, {"message", error.message}, {"error_code", error.code}});
     Analytics::sendEvent(AnalyticsConstants::AD_NOT_SHOWN, std::move(params));
     load(ad);
-    run(request.errorAd); // TODO(services): NOAD
+    PopupManager::ShowNoAdPopup(request.errorAd);
 }
 
 } // namespace Quorvin

@@ -4,6 +4,7 @@
 #include "support/fakes/FakeAudioOutput.h"
 #include "support/fakes/FakeDesktop.h"
 #include "support/fakes/FakeLocalNotifications.h"
+#include "support/fakes/FakeMicrophone.h"
 #include "support/fakes/FakeSpeechRecognizer.h"
 #include "support/fakes/FakeTTSManager.h"
 #include "support/fakes/Provide.h"
@@ -15,6 +16,7 @@ void FakeDevice::plugIn()
     AnalyticsBackEnds::provide(analytics);
     audio = provideFake<FakeAudioOutput>();
     desktop = provideFake<FakeDesktop>();
+    microphone = provideFake<FakeMicrophone>();
     notifications = provideFake<FakeLocalNotifications>();
     recognizer = provideFake<FakeSpeechRecognizer>();
     speech = provideFake<FakeTTSManager>();

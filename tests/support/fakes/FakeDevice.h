@@ -6,6 +6,7 @@ class FakeAnalyticsBackEnds;
 class FakeAudioOutput;
 class FakeDesktop;
 class FakeLocalNotifications;
+class FakeMicrophone;
 class FakeSpeechRecognizer;
 class FakeTTSManager;
 
@@ -18,6 +19,7 @@ struct FakeDevice {
     std::shared_ptr<FakeAnalyticsBackEnds> analytics;
     std::shared_ptr<FakeAudioOutput> audio;
     std::shared_ptr<FakeDesktop> desktop;
+    std::shared_ptr<FakeMicrophone> microphone;
     std::shared_ptr<FakeLocalNotifications> notifications;
     std::shared_ptr<FakeSpeechRecognizer> recognizer;
     std::shared_ptr<FakeTTSManager> speech;
