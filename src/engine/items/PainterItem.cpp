@@ -23,13 +23,15 @@ public:
     void render(const RenderState* state) override
     {
         QQuickWindow* window = _item ? _item->window() : nullptr;
-        if (!window)
+        // An empty region means that the item is wholly clipped away or covered.
+        const QRegion* clip = state->clipRegion();
+        if (!window || (clip && clip->isEmpty()))
             return;
         auto* painter = static_cast<QPainter*>(
             window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
         // The clip comes in window coordinates, so it goes first.
         painter->resetTransform();
-        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+        if (clip)
             painter->setClipRegion(*clip);
         painter->setTransform(matrix()->toTransform());
         painter->setOpacity(inheritedOpacity());
