@@ -1,12 +1,15 @@
 #include "vocabulary/sound/SoundManager.h"
 
 #include "app/base/Session.h"
+#include "engine/ui/Controls.h"
 #include "storage/records/Question.h"
+#include "support/AppTest.h"
 #include "support/SceneTest.h"
 #include "support/WavFile.h"
 #include "support/fakes/FakeAudioOutput.h"
 #include "support/fakes/FakeTTSManager.h"
 #include "support/fakes/Provide.h"
+#include "ui/popups/TextPopUp.h"
 #include "vocabulary/sound/TTSFasad.h"
 
 #include <QDir>
@@ -115,4 +118,23 @@ TEST_F(Sounds, TheHighlightWalksTheLettersAfterTheParticle)
         highlight(text);
         EXPECT_THAT(letters, ElementsAre(-1));
     }
+}
+
+using WordHighlight = AppTest;
+
+TEST_F(WordHighlight, EnlargesOneLetterOfALabelAtATimeAndRestoresIt)
+{
+    startAsReturningLearner();
+    const QString word = "<b>";
+    const auto popup = TextPopUp::Push("title", word);
+    app.settle();
+    const Label label(app.find("TextPopUp/text"));
+    label.setFontSize(30);
+    popup->startRoutine(SoundManager::wordAnimation(word, label, 3));
+
+    app.runFor(2.5);
+    EXPECT_EQ(label.plainText(), word);
+    EXPECT_TRUE(label.text().endsWith("<color=#EF5656FF><size=46>b</size></color>>"));
+    app.runFor(2);
+    EXPECT_EQ(label.text(), word);
 }

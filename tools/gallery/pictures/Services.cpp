@@ -1,6 +1,8 @@
 #include "gallery/Gallery.h"
 
 #include "services/ads/AdTypes.h"
+#include "support/fakes/FakeNetwork.h"
+#include "support/fakes/Provide.h"
 #include "ui/popups/TwoBtnPopUpCharacter.h"
 
 namespace {
@@ -8,6 +10,7 @@ namespace {
 void startWithTestAds(AppDriver& app)
 {
     app.settings << R"({"testMode": true, "ads": {"enabled": true}})";
+    app.beforeStart = [] { provideFake<FakeNetwork>(); };
     app.seedReturningLearner();
     app.start();
     app.runFor(2);
