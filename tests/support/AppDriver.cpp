@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/MainThread.h"
 #include "engine/ui/Screen.h"
+#include "learning/tutorial/TutorialSteps.h"
 #include "platform/BuildSettings.h"
 #include "storage/DBController.h"
 #include "storage/content/Localization.h"
@@ -81,7 +82,8 @@ void AppDriver::seedReturningLearner()
         sw().setMapFirstTimeShowed(true);
         if (!Localization::IsLocalExists(sw().getNativeLanguage()))
             Localization::SetLang(ShortLang::en, false);
-        // TODO(series): mark the tutorials complete.
+        for (const auto& [series, texts] : tutorialSteps())
+            tw().setStep(series, int(texts.size()));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/startup/console/DebugLogManager.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Templates.h"
+#include "learning/tutorial/TutorialController.h"
 #include "server/ServerHooks.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBController.h"
@@ -32,7 +33,7 @@ void fillUiHooks()
     UiHooks::loseSound.fill([] { SoundManager::instanse().loseSound(); });
     UiHooks::isInternetAvailable.fill(ServerConnector::isInternetAvailable);
 
-    // TODO(series): isDuelTutorialComplete.
+    UiHooks::isDuelTutorialComplete.fill([] { return TutorialController::isComplited(TutorialSiries::OnLinePVP); });
 
     // TODO(accounts): showLoginInvitation.
 }

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelo
+
+Page {
+    Script.name: "QuestionSiriesWin"
+}

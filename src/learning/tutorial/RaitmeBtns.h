@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/base/CommandDispatcher.h"
+#include "learning/tutorial/CheckedBtn.h"
+#include "ui/FiniteStateMachine.h"
+
+/// The `RaitmeBtns` piece: a card on the map that asks whether the learner likes the app and, if not, offers to write
+/// to support.
+class RaitmeBtns : public Component {
+public:
+    enum class eRaitmeBtnsState { RaitmeBtnsStart, RaitmeBtnsNotWery };
+
+    /// For the map, whenever it becomes active. Hides the card once the question is answered.
+    void active();
+    /// Back to the first question.
+    void dropState();
+    void leftBtnClicked();
+    void rightBtnClicked();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void showStartState();
+    void showNotWeryState();
+    void setLocal();
+
+    FiniteStateMachine<eRaitmeBtnsState> raitmeBtnsFSM;
+    Label title{this, "title"};
+    Child<CheckedBtn> leftBtn{this, "leftBtn"};
+    Child<CheckedBtn> rightBtn{this, "rightBtn"};
+    CommandBind changeLocalBind;
+};
