@@ -1,0 +1,105 @@
+#include "learning/tutorial/TutorialLayout.h"
+
+#include "learning/lesson/QuestionSiriesWin.h"
+#include "ui/WinManager.h"
+
+namespace {
+
+constexpr double pointsUp = 0;
+constexpr double pointsLeft = 90;
+constexpr double pointsRight = -90;
+/// Keeps the duel list and the board in view.
+constexpr double belowTheBoard = -350;
+
+using Locator = std::function<TutorialTarget()>;
+
+/// Unset when there is no such window, so that the hand never points at nothing.
+template <class Win, class Size>
+Locator locate(const Ref<Window>& asker, Vec2 (Win::*centre)() const, Size size)
+{
+    const Ref<Win> window = asker.as<Win>() ? asker.as<Win>() : WinManager::instance().findWindowInStack<Win>();
+    if (!window)
+        return {};
+    return [window, centre, size]() -> TutorialTarget {
+        if (!window)
+            return {};
+        if constexpr (std::is_same_v<Size, Vec2>)
+            return {(*window.*centre)(), size};
+        else
+            return {(*window.*centre)(), (*window.*size)()};
+    };
+}
+
+TutorialLayout message(double positionY = 0)
+{
+    TutorialLayout layout;
+    layout.positionY = positionY;
+    return layout;
+}
+
+/// The learner goes on by tapping the target itself.
+TutorialLayout pointer(double positionY, Locator target, double rotation, Vec2 offset)
+{
+    TutorialLayout layout = message(positionY);
+    layout.tapOn = !target;
+    layout.tapWin = std::move(target);
+    layout.hendRotation = rotation;
+    layout.hendPosition = offset;
+    return layout;
+}
+
+TutorialLayout startLayout(int state, const Ref<Window>& asker)
+{
+    switch (state) {
+    case 3: return pointer(0, {/*MAP*/}, pointsUp, {0, -20}); // TODO(series): the map's first lesson.
+    case 5: return pointer(-90, locate(asker, &QuestionSiriesWin::getLearnBtnPos, Vec2{700, 120}), pointsRight, {-200, 0});
+    default: return message();
+    }
+}
+
+// TODO(series): the duel windows' controls.
+TutorialLayout duelLayout(int state, const Ref<Window>& /*asker*/)
+{
+    switch (state) {
+    case 1:
+    case 2: return message();
+    case 3: return pointer(0, {/*RND*/}, pointsLeft, {150, 0});
+    case 4: {
+        TutorialLayout layout = pointer(0, {/*ACCEPT*/}, pointsLeft, {150, 0});
+        layout.showWin = false;
+        return layout;
+    }
+    case 5: return message(-50);
+    case 6: return pointer(belowTheBoard, {/*BOT*/}, pointsRight, {-110, 0});
+    case 10: return pointer(belowTheBoard, {/*CELL*/}, pointsRight, {-60, 0});
+    default: return message(belowTheBoard);
+    }
+}
+
+TutorialLayout hintLayout(const Ref<Window>& /*asker*/)
+{
+    // TODO(series): the hint button.
+    TutorialLayout layout = pointer(-220, {/*HINT*/}, pointsRight, {-100, 0});
+    layout.tapOn = true;
+    return layout;
+}
+
+TutorialLayout translatorLayout(int state, const Ref<Window>& /*asker*/)
+{
+    // TODO(series): the translator's word.
+    return state == 2 ? pointer(0, {/*WORD*/}, pointsUp, {0, -30}) : message();
+}
+
+} // namespace
+
+TutorialLayout tutorialLayout(TutorialSiries type, int state, const Ref<Window>& asker)
+{
+    switch (type) {
+    case TutorialSiries::Start: return startLayout(state, asker);
+    case TutorialSiries::OnLinePVP: return duelLayout(state, asker);
+    case TutorialSiries::Hint: return hintLayout(asker);
+    case TutorialSiries::ExerciseResult: return message(200);
+    case TutorialSiries::Translator: return translatorLayout(state, asker);
+    default: return message();
+    }
+}
