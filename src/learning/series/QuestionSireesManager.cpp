@@ -1,5 +1,7 @@
 #include "learning/series/QuestionSireesManager.h"
 
+#include "learning/exercises/QuizWin.h"
+#include "learning/exercises/LearnWordWindow.h"
 #include "app/base/AppConfig.h"
 #include "app/base/ConfigManager.h"
 #include "app/base/Session.h"
@@ -70,12 +72,26 @@ void QuestionSireesManager::NextQuestion()
 
 void QuestionSireesManager::presentQuestion()
 {
-    // TODO(series): open the exercise window.
+    if (_questionNumber == 1) {
+        currentQuestionWin = UIManager::Show<QuizWin>(quizWindowTypeForGameType(gameType));
+        currentQuestionWin->setQuestionSireesManager(shared_from_this());
+    } else if (isLesson()) {
+        lw().setLessonTry(stage_number);
+    }
+    currentQuestionWin->SetQuestion(getCurrentQuestion());
+    if (isCompetitive())
+        currentQuestionWin->setTime();
 }
 
 void QuestionSireesManager::presentCard()
 {
-    // TODO(series): open the learning card.
+    if (_questionNumber == 1) {
+        const int seen = sessionInfo->getGameInfo(GameTypeLearn).getRightAnswersCount();
+        currentLearnWin = UIManager::Show<LearnWordWindow>(WindowType::WindowTypeLearnWordWindow);
+        currentLearnWin->setItsLearned(seen == Quorvin::AppConfig::WordsInLessonCount);
+        currentLearnWin->setQuestionSireesManager(shared_from_this());
+    }
+    currentLearnWin->setQuestion(getCurrentQuestion(), _questionNumber, questionsCount());
 }
 
 void QuestionSireesManager::stopGame()
@@ -101,17 +117,24 @@ void QuestionSireesManager::endSeries()
     }
 }
 
-void QuestionSireesManager::closeExercise(bool /*activateNext*/)
+void QuestionSireesManager::closeExercise(bool activateNext)
 {
-    // TODO(series): close the exercise window.
+    WinManager::instance().PullWin(currentQuestionWin, activateNext);
+    WinManager::instance().PullWin(currentLearnWin, activateNext);
 }
 
 void QuestionSireesManager::closeExerciseAndOrigin()
 {
-    WinManager& windows = WinManager::instance();
-    if (_questionNumber > 0 && _origin != windows.getBottomWin())
-        windows.PullWin(_origin, true);
+    // An empty series has opened nothing, and leaves the learner where they are.
+    if (_questionNumber > 0)
+        closeOrigin();
     closeExercise(true);
+}
+
+void QuestionSireesManager::closeOrigin()
+{
+    if (_origin != WinManager::instance().getBottomWin())
+        WinManager::instance().PullWin(_origin, true);
 }
 
 void QuestionSireesManager::setAnswer(const QString& questionId, double answerTime, int hintsUsed, bool isRight,

@@ -13,6 +13,7 @@
 class LearnWordWindow;
 class QuizWin;
 class SessionInfo;
+class Waiter;
 class Window;
 struct ChallengesInfo;
 struct QuestionHistory;
@@ -56,7 +57,7 @@ public:
     /// The difficulty `dif` is 1 to 3.
     void StartExam(int number, int dif);
     void StartChangeCourseSession(int chapter);
-    void StartOfflinePVPSession(const ChallengesInfo& battle);
+    void StartOfflinePVPSession(std::shared_ptr<ChallengesInfo> battle);
     void StartUpdateOfflinePVPQuestionsSession();
     /// A defence passes the attacker's answers on the cell, and is asked the same words.
     void StartPVPSession(const QString& challengeId, int questionCount, int i, int j,
@@ -112,7 +113,7 @@ public:
     /// In the order they are asked.
     std::vector<Question> questions;
     std::vector<QuestionAnswer> answers;
-    /// The duel or rating battle as it stood when the series started.
+    /// The duel or rating battle.
     std::shared_ptr<ChallengesInfo> challenge;
     int mapElemI = 0;
     int mapElemJ = 0;
@@ -145,6 +146,7 @@ private:
     void endSeries();
     void closeExercise(bool activateNext);
     void closeExerciseAndOrigin();
+    void closeOrigin();
 
     // LearningSeries.cpp
     std::vector<Question> wordsLeftInStep() const;
@@ -165,6 +167,7 @@ private:
     void offlinePVPSessionEnd();
     void finishRatingBattle();
     void pvpSessionEnd();
+    void finishDuel(const ChallengesInfo& duel, Waiter& storing);
 
     /// The window that the series was started from.
     Ref<Window> _origin;

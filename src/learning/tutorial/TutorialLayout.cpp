@@ -1,5 +1,6 @@
 #include "learning/tutorial/TutorialLayout.h"
 
+#include "learning/exercises/QuizWin.h"
 #include "learning/lesson/QuestionSiriesWin.h"
 #include "ui/WinManager.h"
 
@@ -52,7 +53,7 @@ TutorialLayout startLayout(int state, const Ref<Window>& asker)
 {
     switch (state) {
     case 3: return pointer(0, {/*MAP*/}, pointsUp, {0, -20}); // TODO(series): the map's first lesson.
-    case 5: return pointer(-90, locate(asker, &QuestionSiriesWin::getLearnBtnPos, Vec2{700, 120}), pointsRight, {-200, 0});
+    case 5: return pointer(-90, locate(asker, &QuestionSiriesWin::getLearnBtnPos, &QuestionSiriesWin::getLearnBtnSize), pointsRight, {-200, 0});
     default: return message();
     }
 }
@@ -76,10 +77,9 @@ TutorialLayout duelLayout(int state, const Ref<Window>& /*asker*/)
     }
 }
 
-TutorialLayout hintLayout(const Ref<Window>& /*asker*/)
+TutorialLayout hintLayout(const Ref<Window>& asker)
 {
-    // TODO(series): the hint button.
-    TutorialLayout layout = pointer(-220, {/*HINT*/}, pointsRight, {-100, 0});
+    TutorialLayout layout = pointer(-220, locate(asker, &QuizWin::getHintBtnPos, Vec2{}), pointsRight, {-100, 0});
     layout.tapOn = true;
     return layout;
 }
