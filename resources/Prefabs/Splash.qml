@@ -14,7 +14,7 @@ Blocker {
         radius: width / 2
         color: Theme.paleTurquoise
 
-        Sprite { anchors.centerIn: parent; width: 230; height: width; name: "Character3" }
+        Sprite { anchors.centerIn: parent; width: 250; height: width; name: "Character3" }
     }
     Label {
         id: name

@@ -21,12 +21,12 @@ Item {
 
             // The shade with a hole in it is a border wider than any screen.
             Box {
-                anchors { fill: parent; margins: -borderWidth }
+                anchors { fill: parent; margins: -overlay.height }
                 visible: frame.width > 0
                 color: Theme.clear
                 borderColor: overlay.dim
                 borderWidth: overlay.height
-                radius: borderWidth + Theme.radius
+                radius: overlay.height + Theme.radius
             }
             Box {
                 anchors { fill: parent; margins: -3 }

@@ -23,7 +23,8 @@ void GameStepBtn::setType(GameType newType)
 {
     type = newType;
     // The learning card would otherwise wear the same icon as the step below it.
-    const QString icon = type == GameType::GameTypeLearn ? "exercise_learn_logo" : SessionInfo::getGameTypeIconName(type);
+    const QString icon =
+        type == GameType::GameTypeLearn ? "exercise_learn_logo" : SessionInfo::getGameTypeIconName(type);
     Utils::SetSpriteToImageMaxHeight(typeImg, icon, iconHeight);
     btnLabel.setText(localize(SessionInfo::getGameTypeNameKey(type)));
 }

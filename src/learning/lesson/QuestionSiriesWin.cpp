@@ -31,7 +31,6 @@ constexpr int pointsAtLesson = 3;
 constexpr int explainsSteps = 4;
 constexpr int pointsAtLearningCard = 5;
 
-
 void showFirstInterstitial()
 {
     const auto noteShown = [](const char* outcome) {
@@ -192,4 +191,3 @@ void QuestionSiriesWin::fitFieldsToWords()
     const auto heightOf = [&](int slot) { return gameBtns[slot]->node().worldPosition().y - panelTop; };
     leftPanel->setPositions(heightOf(0), heightOf(3), heightOf(5));
 }
-

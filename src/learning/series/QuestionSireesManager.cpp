@@ -1,10 +1,10 @@
 #include "learning/series/QuestionSireesManager.h"
 
-#include "learning/exercises/QuizWin.h"
-#include "learning/exercises/LearnWordWindow.h"
 #include "app/base/AppConfig.h"
 #include "app/base/ConfigManager.h"
 #include "app/base/Session.h"
+#include "learning/exercises/LearnWordWindow.h"
+#include "learning/exercises/QuizWin.h"
 #include "storage/DBBehaviour.h"
 #include "storage/content/Localization.h"
 #include "storage/content/QuestionsConfig.h"

@@ -43,7 +43,8 @@ void TutorialController::ShowTutorialState(TutorialSiries type, int state, const
     const bool isCloseWaiting = isActiveTutorial();
     CloseActiveTutorial();
     if (isCloseWaiting)
-        self._waiting = self.callAfter(pauseBetweenOverlays, [&self, type, state, obj] { self.present(type, state, obj); });
+        self._waiting =
+            self.callAfter(pauseBetweenOverlays, [&self, type, state, obj] { self.present(type, state, obj); });
     else
         self.present(type, state, obj);
 }

@@ -53,7 +53,9 @@ TutorialLayout startLayout(int state, const Ref<Window>& asker)
 {
     switch (state) {
     case 3: return pointer(0, {/*MAP*/}, pointsUp, {0, -20}); // TODO(series): the map's first lesson.
-    case 5: return pointer(-90, locate(asker, &QuestionSiriesWin::getLearnBtnPos, &QuestionSiriesWin::getLearnBtnSize), pointsRight, {-200, 0});
+    case 5:
+        return pointer(-90, locate(asker, &QuestionSiriesWin::getLearnBtnPos, &QuestionSiriesWin::getLearnBtnSize),
+                       pointsRight, {-200, 0});
     default: return message();
     }
 }
