@@ -1,0 +1,7 @@
+import QtQuick
+import Tarvelo
+
+ChartBar {
+    Script.name: "RowLine"
+    color: Theme.turquoise
+}

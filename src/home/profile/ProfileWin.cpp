@@ -1,0 +1,304 @@
+#include "home/profile/ProfileWin.h"
+
+#include "app/base/ConfigManager.h"
+#include "app/base/Session.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Application.h"
+#include "platform/net/Network.h"
+#include "server/accounts/QuorvinServer.h"
+#include "storage/DBBehaviour.h"
+#include "storage/content/MapConfig.h"
+#include "ui/ImageUtils.h"
+#include "ui/Localize.h"
+#include "ui/UIManager.h"
+#include "ui/WinManager.h"
+#include "ui/overlay/Loader.h"
+#include "ui/popups/ChangeLangPopup.h"
+#include "ui/popups/OldLoader.h"
+#include "ui/popups/PopupManager.h"
+#include "vocabulary/sound/SoundManager.h"
+
+#include <QUrl>
+
+using namespace Quorvin;
+
+REGISTER_COMPONENT(ProfileWin);
+
+namespace {
+
+constexpr double avatarSize = 75;
+constexpr double rankSize = 67;
+constexpr int notFoundStatus = 404;
+
+void click()
+{
+    SoundManager::instanse().clickSound();
+}
+
+bool isLoggedIn()
+{
+    return sw().getLoginMethod() != LoginMethod::NotLogged;
+}
+
+void announceAccountState()
+{
+    CommandDispatcher::SendEvent(CommandInt(ProfileWin::UPDATE_REG_BUTTON_STATE, 0));
+}
+
+void showSwitch(const Node& control, bool on)
+{
+    control.find("on").setActive(on);
+    control.find("off").setActive(!on);
+}
+
+/// The server's user id stays: duels and ratings go on under it.
+void forgetAccount()
+{
+    sw().setAppleEmail("");
+    sw().setFacebookEmail("");
+    sw().setGoogleEmail("");
+    sw().setVkEmail("");
+    sw().setAppleUserId("");
+    sw().setFacebookId("");
+    sw().setGoogleId("");
+    sw().setVkUserId(0);
+    sw().setEmail("");
+    sw().setLoginMethod(LoginMethod::NotLogged);
+}
+
+void synchronise(bool serverAnswered)
+{
+    if (!serverAnswered)
+        PopupManager::ShowNoInternetPopup();
+    else if (!isLoggedIn())
+        PopupManager::ShowLoginPopup();
+    // TODO(stats): DumpSync
+}
+
+} // namespace
+
+void ProfileWin::createStars(int repeateCount, const Node& starAnchor)
+{
+    constexpr Vec2 starSize{14, 13};
+    constexpr double pitch = starSize.x * 1.1;
+    constexpr Vec2 centre{0.5, 0.5};
+
+    starAnchor.destroyChildren();
+    const int count = ConfigManager::getStarCountForExam(repeateCount);
+    for (int i = 0; i < count; ++i) {
+        const Image star = WinManager::createImg("starFilled", starAnchor);
+        star.setAnchors(centre, centre);
+        star.setPivot(centre);
+        star.setSize(starSize);
+        star.setAnchoredPosition({pitch * (i + 0.5 - count * 0.5), 0});
+        star.setColor(Color::rgb(21, 146, 144));
+    }
+}
+
+void ProfileWin::Start()
+{
+    Window::Start();
+    versionLabel.setText(Application::version() + " - " + toText(sw().getServerId()));
+}
+
+void ProfileWin::OnEnable()
+{
+    cmds.push_back(
+        CommandDispatcher::Bind(UPDATE_REG_BUTTON_STATE, this, [this](const Command&) { UpdateRegButtonState(); }));
+    announceAccountState();
+}
+
+void ProfileWin::OnDisable()
+{
+    for (const CommandBind& bind : std::exchange(cmds, {}))
+        CommandDispatcher::Unbind(bind);
+}
+
+void ProfileWin::setLocal()
+{
+    showPlayer();
+    UpdateRegButtonState();
+}
+
+void ProfileWin::active()
+{
+    Window::active();
+    showPlayer();
+}
+
+void ProfileWin::showPlayer()
+{
+    const QString name = sw().getPlayerName();
+    titleLabel.setText((name.isEmpty() ? getProfileName() : name).toUpper());
+    Utils::SetSpriteToImageMaxSize(avatarImg, WinManager::getSprite(sw().getPlayerAvatar(), "icon_profile"),
+                                   avatarSize);
+    avatarBackImg.setColor(ConfigManager::getOreolColor(sw().getOreolId()));
+    Utils::SetSpriteToImageMaxSize(rankImg, WinManager::getSprite(sw().getRankId(), "rank_none"), rankSize);
+    levelValueLabel.setNumber(sw().getLevel());
+    fromLangImg.setSprite(WinManager::getSprite("flag_" + sw().getNativeLanguage()));
+    setUI();
+}
+
+void ProfileWin::setUI()
+{
+    showSwitch(soundSwitch, sw().getSoundOn());
+    showSwitch(notifySwitch, sw().getNotifyOn());
+    showSwitch(notifyWordsSwitch, sw().getNotifyWordsOn());
+}
+
+void ProfileWin::UpdateRegButtonState()
+{
+    const LoginMethod method = sw().getLoginMethod();
+    const bool loggedIn = method != LoginMethod::NotLogged;
+    Log::info(loggedIn ? "ProfileWin | UpdateRegButtonState else" : "ProfileWin | UpdateRegButtonState if");
+    txtSocialName.setText(toText(method));
+    txtSocialName.setActive(loggedIn);
+    txtSyncronized.setActive(loggedIn);
+    btnResync.setActive(loggedIn);
+    imgAppleMini.setActive(method == LoginMethod::Apple);
+    txtRegButton.setText(localize(loggedIn ? "str_logout" : "str_enter_profile"));
+    Log::info("ProfileWin | UpdateRegButtonState | {0}", method);
+}
+
+void ProfileWin::avatarClicked()
+{
+    click();
+    UIManager::Show(WindowType::WindowTypeAvatarChoise);
+}
+
+void ProfileWin::rankClicked()
+{
+    click();
+    TextPopUp::push(localize("str_rank_info", MapConfig::instance().getNextLevelWithRank()), localize("str_rank"));
+}
+
+void ProfileWin::nameClicked()
+{
+    // TODO(stats): SetPlayerNamePopup
+}
+
+void ProfileWin::btnFromClicked()
+{
+    click();
+    ChangeLangPopup::push(false);
+}
+
+void ProfileWin::levelBtnClicked()
+{
+    const int nextLevel = sw().getLevel() + 1;
+    const int missing = ConfigManager::getExperienseForLevel(nextLevel) - ww().getCountLearnedOrSkipedWords();
+    TextPopUp::push(localize("str_user_level_info", nextLevel, std::max(missing, 0)), localize("str_level"));
+    click();
+}
+
+void ProfileWin::soundBtnClicked()
+{
+    sw().setSoundOn(!sw().getSoundOn());
+    SoundManager::instanse().setSoundOn(sw().getSoundOn());
+    setUI();
+    click();
+}
+
+void ProfileWin::notifyBtnClicked()
+{
+    sw().setNotifyOn(!sw().getNotifyOn());
+    setUI();
+    click();
+}
+
+void ProfileWin::notifyWordsBtnClicked()
+{
+    sw().setNotifyWordsOn(!sw().getNotifyWordsOn());
+    setUI();
+    click();
+}
+
+void ProfileWin::ShowLoginWin_OnClick()
+{
+    click();
+    Log::info(isLoggedIn() ? "ProfileWin | Logged" : "ProfileWin |  LoginMethod.NotLogged");
+    if (QuorvinServer::IsInternetAvailable()) {
+        Log::info("ProfileWin | IsInternetAvailable");
+        if (!isLoggedIn())
+            UIManager::Show(WindowType::Login);
+        // TODO(stats): SignOutAll
+    } else {
+        PopupManager::ShowNoInternetPopup();
+    }
+    announceAccountState();
+}
+
+void ProfileWin::UpdateSync_OnClick()
+{
+    Session::instance().startRoutine(QuorvinServer::CheckServerAvaliable(synchronise, true));
+}
+
+void ProfileWin::ClearUserData_OnClick()
+{
+    if (sw().getServerId() == 0 || !isLoggedIn()) {
+        TextPopUp::Push(localize("str_no_data_popup_header"), localize("str_no_data_popup_message"));
+    } else if (!Network::instance().isReachable(QUrl(QuorvinServer::rootUrl()).host())) {
+        PopupManager::ShowNoInternetPopup();
+    } else {
+        TextPopUp::Push(localize("str_profille_remove_data_popup_header"),
+                        localize("str_profille_remove_data_popup_message"), localize("str_profile_remove_data_btn"),
+                        guard(&ProfileWin::deleteUserData));
+    }
+}
+
+void ProfileWin::deleteUserData()
+{
+    const auto timedOut = std::make_shared<bool>(false);
+    Loader::Show([timedOut] {
+        *timedOut = true;
+        PopupManager::ShowErrorDeleteUserDataPopup();
+    });
+    const auto deleted = [timedOut] {
+        if (*timedOut)
+            return;
+        forgetAccount();
+        announceAccountState();
+        Loader::Hide();
+        PopupManager::ShowSuccessDeleteUserDataPopup();
+    };
+    const auto failed = [timedOut](const ServerError& error) {
+        if (*timedOut)
+            return;
+        Loader::Hide();
+        if (error.Status == notFoundStatus)
+            PopupManager::ShowErrorDeleteUser404DataPopup();
+        else
+            PopupManager::ShowErrorDeleteUserDataPopup();
+    };
+    startRoutine(QuorvinServer::DeleteUser(deleted, failed));
+}
+
+void ProfileWin::loadSaveBtnClicked()
+{
+    click();
+    // TODO(stats): LoadSavePopup
+}
+
+void ProfileWin::transferSaveBtnClicked()
+{
+    click();
+    // TODO(stats): UploadSavePopup
+}
+
+void ProfileWin::mailBtnClicked()
+{
+    click();
+    // TODO(stats): MailToUs
+}
+
+void ProfileWin::licenseClicked()
+{
+    click();
+    WinManager::showLicese();
+}
+
+void ProfileWin::ShowTerms_OnClick()
+{
+    click();
+    WinManager::ShowTerms();
+}
