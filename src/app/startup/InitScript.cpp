@@ -9,6 +9,7 @@
 #include "app/startup/ServerSteps.h"
 #include "app/startup/SplashScreen.h"
 #include "app/startup/console/ConsoleHelpers.h"
+#include "duels/socket/SoketController.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Preferences.h"
 #include "engine/ui/Screen.h"
@@ -137,7 +138,7 @@ Routine InitScript::startServices()
 {
     startRoutine(Quorvin::AdsController::instance().Init());
     _times.logAndMark("start");
-    // TODO(social): SoketController::Init.
+    SoketController::instance().Init();
     if (QuestionsConfig::CopyQuestionsDB())
         _times.logAndMark("questions db copyed");
     splash->setProgress(0.05);
@@ -233,7 +234,7 @@ Routine InitScript::startActivity()
     DBController::Instance()->updateDateStartLevel();
     co_await nextFrame();
 
-    // TODO(social): connect the socket.
+    SoketController::instance().Connect();
 
     // TODO(duels): refresh the duels.
 
@@ -257,5 +258,5 @@ void InitScript::closeApp()
     Log::info("closeApp | sessionTime: {0}", session.sessionTime);
     Preferences::save();
     NotificationScheduler::scheduleAllnotif();
-    // TODO(social): disconnect the socket.
+    SoketController::instance().Disconnect();
 }

@@ -1,6 +1,7 @@
 #include "app/startup/ServerSteps.h"
 
 #include "app/base/QuorvinExtensions.h"
+#include "duels/socket/SoketController.h"
 #include "engine/core/Log.h"
 #include "platform/desktop/Desktop.h"
 #include "server/accounts/QuorvinServer.h"
@@ -48,7 +49,7 @@ void adoptNewUser(int id, WWWError error)
     // The learner may have logged in while the reply was on its way.
     if (sw().getServerId() <= 0)
         sw().setServerUserId(id);
-    // TODO(social): connect the socket.
+    SoketController::instance().Connect();
 }
 
 } // namespace

@@ -1,0 +1,174 @@
+#include "duels/socket/SoketController.h"
+
+#include "app/base/Utils.h"
+#include "duels/favorites/ChatPartners.h"
+#include "duels/model/ChallengesInfo.h"
+#include "duels/socket/PushMessage.h"
+#include "engine/core/Log.h"
+#include "platform/net/TcpClient.h"
+#include "server/game/ServerConnector.h"
+#include "server/http/ServerEndpoint.h"
+#include "storage/DBBehaviour.h"
+#include "ui/Localize.h"
+#include "ui/WinManager.h"
+#include "ui/popups/TopInfoPopup.h"
+
+namespace {
+
+// Seconds.
+constexpr double retryPause = 0.6;
+constexpr double restOfMessageTimeout = 5;
+constexpr double chatNoticeTime = 5;
+
+struct DuelNotice {
+    const char* type;
+    const char* titleKey;
+    const char* textKey;
+};
+
+constexpr std::array duelNotices{
+    DuelNotice{"waiting_4_accept", "str_pvp_message_waite_accept_title", "str_pvp_message_waite_accept"},
+    DuelNotice{"your_turn", "str_pvp_message_title", "str_pvp_message_enemy_make_step"},
+    DuelNotice{"you_lose", "str_pvp_lose", "str_pvp_message_lose"},
+    DuelNotice{"you_win", "str_pvp_win", "str_pvp_message_win"},
+};
+
+void showNotice(const DuelPush& event, const ChallengesInfo& duel)
+{
+    const auto notice = std::ranges::find(duelNotices, event.type, [](const DuelNotice& n) { return QString(n.type); });
+    if (notice == duelNotices.end() || challengeWorker().isChellengeViewed(duel.id))
+        return;
+    // TODO(social): ServerMessagePopup
+}
+
+void refreshDuel(const DuelPush& event)
+{
+    ServerConnector::GetBattleData(event.battleId, [event](const std::optional<ChallengesInfo>& duel, WWWError error) {
+        if (error != WWWError::None || !duel)
+            return;
+        // TODO(social): AddChallenge
+        WinManager::instance().ActiveCurrent();
+        showNotice(event, *duel);
+    });
+}
+
+} // namespace
+
+SoketController::SoketController() = default;
+SoketController::~SoketController() = default;
+
+int SoketController::socketPort()
+{
+    return ServerEndpoint::instance().pushPort();
+}
+
+void SoketController::Connect()
+{
+    const int serverId = sw().getServerId();
+    // A connection that was announced for another account would bring that account's messages.
+    if (std::exchange(cashedServerId, serverId) != serverId)
+        closeConnection();
+    if (serverId >= 1 && !tcp_Client)
+        connecting();
+}
+
+void SoketController::Disconnect()
+{
+    if (tcp_Client)
+        Log::info("==================== disconnecting ================");
+    closeConnection();
+    _mayHaveMissedPushes = false;
+}
+
+void SoketController::addChatListner(const Owner* owner, chatMessageReseved listener)
+{
+    chatListner = owner->guard(std::move(listener));
+    _listenerOwner = owner;
+}
+
+void SoketController::removeChatListner(const Owner* owner)
+{
+    if (owner == _listenerOwner)
+        chatListner = nullptr;
+}
+
+void SoketController::executeMessage(const QString& text)
+{
+    PushMessage message;
+    try {
+        message = readPushMessage(text);
+    } catch (const std::exception& error) {
+        Log::error("SocketController | dropped an unreadable message: {0}", error);
+    }
+    if (const auto* chat = std::get_if<ChatPush>(&message))
+        deliver(*chat);
+    else if (const auto* event = std::get_if<DuelPush>(&message))
+        refreshDuel(*event);
+}
+
+void SoketController::connecting()
+{
+    closeConnection();
+    tcp_Client = std::make_unique<TcpClient>(ServerEndpoint::instance().pushHost(), socketPort(),
+                                             TcpClient::Listener{
+                                                 .connected = guard(&SoketController::announce),
+                                                 .received = guard(&SoketController::receive),
+                                                 .closed = guard([this](const QString&) { reconnect(); }),
+                                             });
+}
+
+void SoketController::announce()
+{
+    Log::info("tcp_Client.Connected 1");
+    SendData(QString::number(cashedServerId));
+    // The server keeps nothing for an app that is away.
+    if (std::exchange(_mayHaveMissedPushes, false))
+        (void)0; // TODO(social): UpdateChallenges
+}
+
+void SoketController::receive(const QByteArray& bytes)
+{
+    const QByteArrayList messages = _framer.feed(bytes);
+    _timer.stop();
+    // After a message without an end, only a new connection is sure to start at the beginning of one.
+    if (_framer.hasOverflowed()) {
+        Log::error("SocketController | dropped an oversized message");
+        reconnect();
+    } else if (_framer.isInsideMessage()) {
+        _timer = callAfter(restOfMessageTimeout, [this] { reconnect(); });
+    }
+    for (const QByteArray& message : messages) {
+        const QString text = QString::fromLatin1(message);
+        Log::info("SocketController | serverMessage: {0}", text);
+        Log::contain([&] { executeMessage(text); });
+    }
+}
+
+void SoketController::reconnect()
+{
+    closeConnection();
+    _mayHaveMissedPushes = true;
+    _timer = callAfter(retryPause, [this] { connecting(); });
+}
+
+void SoketController::closeConnection()
+{
+    _timer.stop();
+    tcp_Client.reset();
+    _framer = {};
+}
+
+void SoketController::SendData(const QString& text)
+{
+    tcp_Client->write(text.toLatin1());
+}
+
+void SoketController::deliver(const ChatPush& chat) const
+{
+    addChatPartnerToFavorites(chat.senderId);
+    // A copy, since the listener may give up the slot.
+    if (const chatMessageReseved listener = chatListner)
+        listener(chat.message, Utils::localTime(), chat.senderId, chat.messageId);
+    if (WinManager::instance().canShowServerMessage(ServMessType::Chat))
+        TopInfoPopup::push(chat.title, chatNoticeTime);
+}
