@@ -150,6 +150,7 @@ TEST_F(TutorialTest, RateMeCardAsksWhatIsWrongAndLeavesOnceAnswered)
 
     tap("leftBtn");
     Localization::SetLang(ShortLang::es, false);
+    CommandDispatcher::SendEvent(Localization::LOCAL_UPDATED);
     EXPECT_EQ(question(), Localization::Localize("str_whats_wrong", "es"));
     tap("rightBtn");
     EXPECT_EQ(question(), localize("str_do_you_like_app"));

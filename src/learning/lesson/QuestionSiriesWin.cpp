@@ -4,6 +4,8 @@
 #include "app/base/AppConfig.h"
 #include "app/base/Session.h"
 #include "engine/core/Log.h"
+#include "home/words/WordFillerButton.h"
+#include "home/words/WordOrder.h"
 #include "learning/series/MapUpdate.h"
 #include "learning/series/QuestionSireesManager.h"
 #include "learning/tutorial/TutorialController.h"
@@ -22,6 +24,7 @@ using enum GameType;
 
 namespace {
 
+constexpr int maxWordLines = 3;
 /// The word field's height beyond the top of its last line.
 constexpr double lastLineHeight = 70;
 constexpr double wordFieldTop = 110;
@@ -30,6 +33,11 @@ constexpr double tutorialDelay = 0.2;
 constexpr int pointsAtLesson = 3;
 constexpr int explainsSteps = 4;
 constexpr int pointsAtLearningCard = 5;
+
+int errorsThatCount(int errors, int points)
+{
+    return points < DBWordsWorker::MaxWordPoints ? errors : 0;
+}
 
 void showFirstInterstitial()
 {
@@ -175,14 +183,22 @@ void QuestionSiriesWin::refreshWords()
 
 Routine QuestionSiriesWin::fillWords()
 {
-    // TODO(series): the chips.
-    co_await nextFrame();
+    // New chips start empty.
+    co_await WordFillerButton::createWords(wordFillerButtons, qsm->getQuestions(), wordFieldBack, withPointsSort,
+                                           maxWordLines, WordStatPlace::Lesson);
     fitFieldsToWords();
+    int index = 0;
+    for (const Ref<WordFillerButton>& chip : wordFillerButtons) {
+        chip->checkStatus();
+        chip->setErrorsCount(
+            errorsThatCount(ww().getSummErrorsFor(chip->questionId), ww().getSummPointsCount(chip->questionId)));
+        chip->showWordProgress(index++);
+    }
 }
 
 void QuestionSiriesWin::fitFieldsToWords()
 {
-    const double lastChipY = -135;
+    const double lastChipY = wordFillerButtons.empty() ? 0 : wordFillerButtons.back()->node().anchoredPosition().y;
     wordFieldBack.setHeight(lastLineHeight - lastChipY);
     gameBtnsFieldBack.setOffsetMax({gameBtnsFieldBack.offsetMax().x, -wordFieldTop - wordFieldBack.height()});
 
@@ -190,4 +206,11 @@ void QuestionSiriesWin::fitFieldsToWords()
     const double panelTop = panel.worldPosition().y + panel.height() / 2;
     const auto heightOf = [&](int slot) { return gameBtns[slot]->node().worldPosition().y - panelTop; };
     leftPanel->setPositions(heightOf(0), heightOf(3), heightOf(5));
+}
+
+void QuestionSiriesWin::withPointsSort(std::vector<QuestionFullInfo>& words)
+{
+    sortByTrouble(words, [](const QuestionHistory& history) {
+        return Trouble{errorsThatCount(history.errors(), history.points()), history.hints(), history.points()};
+    });
 }

@@ -25,7 +25,7 @@ Ref<ResultWin> ResultWin::push()
 void ResultWin::setLevelNumber(int lessonNumber)
 {
     _lessonNumber = lessonNumber;
-    // TODO(series): start the views.
+    loadViews(*this, views, lessonNumber);
 }
 
 void ResultWin::Start()

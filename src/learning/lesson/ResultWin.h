@@ -1,5 +1,6 @@
 #pragma once
 
+#include "home/statistics/BaseView.h"
 #include "ui/Popup.h"
 
 /// Congratulates the learner on a finished lesson and backs the progress up when closed.
@@ -17,5 +18,6 @@ private:
     Label title{this, "title"};
     Button okButton{this, "okButton", &ResultWin::backClicked};
     Label okLabel = okButton.label();
+    Children<BaseView> views{this};
     int _lessonNumber = 0;
 };

@@ -4,6 +4,11 @@
 #include "app/base/AppConfig.h"
 #include "app/base/ConfigManager.h"
 #include "app/base/Session.h"
+#include "home/profile/GetRankWin.h"
+#include "home/profile/LevelUp.h"
+#include "home/results/ExamResultWin.h"
+#include "home/results/ExamThreeStarsResultWin.h"
+#include "home/results/ExerciseStatistic.h"
 #include "learning/lesson/QuestionSiriesWin.h"
 #include "learning/lesson/ResultWin.h"
 #include "learning/series/MapUpdate.h"
@@ -33,7 +38,7 @@ void checkLevelUp()
     if (experience < ConfigManager::getExperienseForLevel(sw().getLevel() + 1))
         return;
     sw().setLevel(ConfigManager::getLevelForExperiense(experience));
-    // TODO(series): LevelUp::push();
+    LevelUp::push();
 }
 
 /// The four lessons below the exam's number; a course's last exam has only two.
@@ -140,7 +145,7 @@ void QuestionSireesManager::showLessonComplete()
     closeExercise(true);
     if (sessionInfo->level && !sessionInfo->level->level_bonus.isEmpty()) {
         sw().setRankId(sessionInfo->level->level_bonus);
-        // TODO(series): GetRankWin::push()->setRank(sessionInfo->level->level_bonus);
+        GetRankWin::push()->setRank(sessionInfo->level->level_bonus);
     }
     checkLevelUp();
     lw().setLessonOpened(stage_number);
@@ -154,7 +159,7 @@ void QuestionSireesManager::showStepResult()
         sw().setLessonFirstTimeFinish(true);
         Analytics::sendEvent("First_lesson_finish", {{"lesson_number", stage_number}});
     }
-    // TODO(series): ExerciseStatistic::push()->setExercise(stage_number, gameType);
+    ExerciseStatistic::push()->setExercise(stage_number, gameType);
     if (const auto lessonScreen = _origin.as<QuestionSiriesWin>())
         lessonScreen->setSiriesResult(gameType);
     if (sessionInfo->getGameInfo(gameType).isComplited(ww().notSkipedCount(stage_number)))
@@ -259,7 +264,11 @@ void QuestionSireesManager::examSessionEnd()
 
 void QuestionSireesManager::showExamResult()
 {
-    // TODO(series): the exam result pop-ups.
-    if (incorrectAnswers > 0)
+    const bool passed = incorrectAnswers == 0;
+    if (examDifficalty == topExamDifficalty)
+        ExamThreeStarsResultWin::push()->setLevelNumber(examNumber, answers, passed);
+    else if (passed)
+        ExamResultWin::push()->setLevelNumber(examNumber, answers);
+    else
         failPopup::push();
 }
