@@ -1,5 +1,6 @@
 #include "home/results/ExamResultWin.h"
 
+#include "learning/series/QuestionSireesManager.h"
 #include "ui/WinManager.h"
 #include "vocabulary/sound/SoundManager.h"
 
@@ -25,5 +26,5 @@ void ExamResultWin::setLevelNumber(int exam, const std::vector<QuestionAnswer>& 
 void ExamResultWin::startForThreeStarsClicked()
 {
     backClicked();
-    // TODO(stats): StartExam(examNumber, 3)
+    QuestionSireesManager::create()->StartExam(examNumber, QuestionSireesManager::topExamDifficalty);
 }

@@ -1,6 +1,7 @@
 #include "home/results/ExerciseStatistic.h"
 
 #include "home/words/WordOrder.h"
+#include "learning/tutorial/TutorialController.h"
 #include "storage/DBBehaviour.h"
 #include "ui/WinManager.h"
 
@@ -25,7 +26,8 @@ Ref<ExerciseStatistic> ExerciseStatistic::push()
 void ExerciseStatistic::Start()
 {
     Popup::Start();
-    // TODO(stats): tutorial ExerciseResult 1
+    if (!TutorialController::isComplited(TutorialSiries::ExerciseResult))
+        TutorialController::ShowTutorialState(TutorialSiries::ExerciseResult, 1);
 }
 
 void ExerciseStatistic::setExercise(int lesson, GameType gameType)

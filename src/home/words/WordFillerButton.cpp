@@ -46,7 +46,10 @@ Routine WordFillerButton::createWords(List& wordFillerButtons, std::vector<Quest
     ChipFlow flow(wordsHolder.width());
     size_t used = 0;
     for (const QuestionFullInfo& word : words) {
-        if (used >= wordFillerButtons.size())
+        // The caller has emptied the list meanwhile, to show other words.
+        if (used > wordFillerButtons.size())
+            co_return;
+        if (used == wordFillerButtons.size())
             wordFillerButtons.push_back(Templates::instantiate<WordFillerButton>(chipTemplate, wordsHolder));
         const Ref<WordFillerButton> chip = wordFillerButtons[used++];
         if (!chip) {
