@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelo
+
+LetterQuizPage {
+    Script.name: "SecondTypeQuizWin"
+}
