@@ -10,12 +10,13 @@ QuizPage {
     component Variant: PillButton {
         property int row
 
-        y: row * parent.height / 4
-        height: parent.height / 4 - Theme.gap
+        y: row * parent.height / parent.count
+        height: parent.height / parent.count - Theme.gap
         radius: Theme.radius
         drop: Theme.drop
         color: Theme.card
         textColor: Theme.black
+        textSize: 36
     }
 
     Script.name: "FirstTypeQuiz"
@@ -35,9 +36,13 @@ QuizPage {
     }
     Item {
         id: variants
+
+        property int count: 4
+
+        objectName: "variants"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: hint.visible ? hint.top : parent.bottom; bottomMargin: 8 }
         width: page.contentWidth
-        height: 4 * page.variantPitch
+        height: count * page.variantPitch
 
         Variant { objectName: "variant0"; row: 0 }
         Variant { objectName: "variant1"; row: 1 }

@@ -83,7 +83,7 @@ void ExercisePlayer::finishSeries(const std::set<int>& wrongAnswers)
 void ExercisePlayer::chooseVariant(Answer answer)
 {
     const auto quiz = openExercise().as<FirstTypeQuiz>();
-    tapCaption(quiz->node().find("variant0").parent().children(), quiz->captionOf(quiz->getQuestion()), answer);
+    tapCaption(quiz->node().find("variants").children(), quiz->captionOf(quiz->getQuestion()), answer);
 }
 
 void ExercisePlayer::tapLetter(Answer answer)
@@ -131,7 +131,8 @@ void ExercisePlayer::tapCaption(const std::vector<Node>& controls, const QString
         if (button.isActiveInScene() && button.isInteractable() && matches == (answer == Answer::Right))
             return app.tap(button);
     }
-    throw Error(formatText("Nothing is left to tap that is {0}\"{1}\"", answer == Answer::Right ? "" : "not ", caption));
+    throw Error(
+        formatText("Nothing is left to tap that is {0}\"{1}\"", answer == Answer::Right ? "" : "not ", caption));
 }
 
 void ExercisePlayer::takeHint()

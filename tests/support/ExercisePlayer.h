@@ -10,7 +10,7 @@ class Window;
 /// Answers whichever exercise or learning card is on screen, by real taps. Tutorial messages in the way are dismissed.
 ///
 ///     ExercisePlayer player(app);
-///     app.tap("variantsStep");
+///     SeriesStarter::lessonStep(GameType::GameTypeVariants); // or a tap on the lesson screen
 ///     player.finishSeries({3, 7}); // the third and the seventh answer are wrong
 class ExercisePlayer {
 public:
@@ -26,7 +26,8 @@ public:
     /// Answers one question and moves on to the next, or out of the series.
     ///
     /// A wrong answer is the wrong variant, three wrong letters or four wrong utterances. Among pairs it is one wrong
-    /// tap, after which the word is still open. A learning card is passed either way.
+    /// tap, after which the word is still open. A learning card is passed either way, and a word of one letter
+    /// cannot be built wrongly.
     void answer(Answer answer = Answer::Right);
     /// The same, but leaves the result pop-up open.
     void answerAndStay(Answer answer = Answer::Right);

@@ -1,5 +1,6 @@
 #include "learning/exercises/FirstTypeQuiz.h"
 
+#include "app/base/TestDevice.h"
 #include "app/base/Utils.h"
 #include "learning/exercises/parts/AnswerFeedback.h"
 #include "learning/exercises/parts/WordTexts.h"
@@ -44,7 +45,7 @@ void FirstTypeQuiz::SetQuestion(const Question& question)
     showVariants();
     if (qsm->isRuToEn() && !TutorialController::isActiveTutorial())
         autoPlayWord();
-    if (TESTMODE) {
+    if (Quorvin::TestDeviceChecker::IsTestDeivce()) {
         const auto asked = std::ranges::find(questions, question.questionId, &Question::questionId);
         startRoutine(whenWorking([this, index = int(asked - questions.begin())] { answerBtnClick(index); }));
     }
@@ -64,6 +65,7 @@ void FirstTypeQuiz::drawVariants()
 
 void FirstTypeQuiz::showVariants()
 {
+    variantColumn.set("count", int(questions.size()));
     for (int index = 0; index < std::ssize(variantBtns); ++index) {
         const Button& button = variantBtns[index];
         const bool exists = index < std::ssize(questions);
@@ -102,7 +104,7 @@ void FirstTypeQuiz::answerBtnClick(int choisenBtnId)
     for (int index = 0; index < std::ssize(questions); ++index) {
         if (isRightVariant(index))
             paint(index, WinManager::greenColor, Color::white());
-        variantBtns[index].setInteractable(TESTMODE);
+        variantBtns[index].setInteractable(Quorvin::TestDeviceChecker::IsTestDeivce());
     }
     finishQuestion(right, right ? 0 : 1);
 }

@@ -23,6 +23,7 @@ private:
     void answerBtnClick(int choisenBtnId);
     void paint(int index, Color back, Color caption);
 
+    Node variantColumn{this, "variants"};
     std::vector<Button> variantBtns{{this, "variant0"}, {this, "variant1"}, {this, "variant2"}, {this, "variant3"}};
     /// The variants, in the order of the buttons.
     std::vector<Question> questions;

@@ -18,6 +18,7 @@ private:
     void OnApplicationFocus(bool focused) override;
     void Update() override;
     void soundBtn() override;
+    QString titleKey() const override { return "str_say_the_word"; }
 
     void recognizeVoiceBtnClicked();
     void startListening();

@@ -21,7 +21,8 @@ constexpr double cardFadeFrom = 0.2;
 } // namespace
 
 LearnWordWindow::LearnWordWindow()
-    : stepProgress(Child<StepProgress>(this, "stepProgress")), example(Child<ExampleSentence>(this, "example")),
+    : stepProgress(Child<StepProgress>(this, "stepProgress")),
+      example(Child<ExampleSentence>(this, "example")),
       autoSoundToggle(Child<AutoSoundToggle>(this, "autoSoundButton"))
 {
 }

@@ -145,7 +145,12 @@ void QuizWin::showControls()
     if (runsOutOfTime())
         titleLabel.setActive(false);
     else
-        showTitle(qsm->isExamSession() ? "str_exam" : SessionInfo::getGameTypeNameKey(qsm->gameType));
+        showTitle(qsm->isExamSession() ? "str_exam" : titleKey());
+}
+
+QString QuizWin::titleKey() const
+{
+    return SessionInfo::getGameTypeNameKey(qsm->gameType);
 }
 
 void QuizWin::showTitle(const QString& key)

@@ -41,6 +41,7 @@ protected:
     virtual void soundBtn();
     /// Counts the hint. Overrides call this first and then give it.
     virtual void AfterAdHintAction();
+    virtual QString titleKey() const;
     /// Whether the back button may offer to leave now.
     virtual bool canBeLeft() const { return isWorking(); }
 

@@ -8,11 +8,8 @@ public:
     void setCharacterVisible(bool visible) { text.setActive(visible); }
     /// Outlines the slot that the next letter goes into.
     void setCurrent(bool current) { node().set("current", current); }
-    void setMarkedWrong(bool wrong);
-    bool isMarkedWrong() const;
+    void setMarkedWrong(bool wrong) { node().set("wrong", wrong); }
+    bool isMarkedWrong() const { return node().get("wrong").toBool(); }
 
     Label text{this, "label"};
-
-private:
-    Image backImg{node()};
 };

@@ -1,11 +1,13 @@
 #include "learning/exercises/spelling/SecondTypeQuizWin.h"
 
+#include "app/base/TestDevice.h"
+
 REGISTER_COMPONENT(SecondTypeQuizWin);
 
 void SecondTypeQuizWin::SetQuestion(const Question& question)
 {
     LetterQuizWin::SetQuestion(question);
-    if (TESTMODE && !expectedCharacter().isNull())
+    if (Quorvin::TestDeviceChecker::IsTestDeivce() && !expectedCharacter().isNull())
         startRoutine(whenWorking([this] { answerForTester(); }));
 }
 
