@@ -1,0 +1,189 @@
+#include "duels/PVPController.h"
+
+#include "app/base/Session.h"
+#include "duels/bot/Bot.h"
+#include "duels/result/PvpResult.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "server/game/ServerConnector.h"
+#include "storage/DBBehaviour.h"
+#include "ui/WinManager.h"
+
+namespace {
+
+constexpr double hoursToWaitForOpponent = 24;
+constexpr int longestName = 64;
+
+template <class Test>
+std::vector<ChallengePtr> select(const std::vector<ChallengePtr>& matches, Test test)
+{
+    std::vector<ChallengePtr> chosen;
+    std::ranges::copy_if(matches, std::back_inserter(chosen), [&](const ChallengePtr& match) { return test(*match); });
+    return chosen;
+}
+
+template <class Test>
+ChallengePtr firstOf(const std::vector<ChallengePtr>& matches, Test test)
+{
+    const auto found = std::ranges::find_if(matches, [&](const ChallengePtr& match) { return test(*match); });
+    return found == matches.end() ? nullptr : *found;
+}
+
+/// Some versions of the app leave the learner's cells without an owner.
+void repairOwners(ChallengesInfo& duel)
+{
+    if (duel.isOfflinePvp || duel.mapElements[0][0].playerServId > 0)
+        return;
+    const int enemy = duel.enemyId();
+    const int learner = duel.playerId();
+    for (auto& row : duel.mapElements) {
+        for (MapElementInfo& cell : row) {
+            if (!cell.isPlayer(enemy))
+                cell.playerServId = learner;
+        }
+    }
+}
+
+} // namespace
+
+void PVPController::LoadChallenges()
+{
+    // A save from another device brings another user, to whom the earlier battles mean nothing.
+    std::erase_if(_challenges, [](const ChallengePtr& match) {
+        return !Bot::isBot(*match) && match->playerId() != sw().getServerId();
+    });
+    UpdateChallenges();
+    Session::instance().startRoutine(Bot::Instance()->GetBattlesList(guard(&PVPController::chelegesFromServer)));
+}
+
+void PVPController::UpdateChallenges()
+{
+    ServerConnector::GetBattlesList(guard(&PVPController::chelegesFromServer));
+}
+
+void PVPController::chelegesFromServer(const std::vector<ChallengesInfo>& list, WWWError error)
+{
+    if (error != WWWError::None)
+        return;
+    Log::contain([&] {
+        for (const ChallengesInfo& challenge : list)
+            AddChallenge(challenge);
+        WinManager::instance().ActiveCurrent();
+    });
+}
+
+void PVPController::AddChallenge(ChallengesInfo challenge)
+{
+    challenge.player1Name.truncate(longestName);
+    challenge.player2Name.truncate(longestName);
+    const ChallengePtr old = findCopyOf(challenge);
+    // Moves find their duel by its local id, which the other player wrote: it must not name a second duel.
+    for (ChallengePtr namesake; (namesake = getChallengeById(challenge.id)) && namesake != old;)
+        challenge.id += '-' + toText(challenge.serverId);
+
+    if (challenge.stateType == StateType::TurnDeclined)
+        std::erase(_challenges, old);
+    else if (old)
+        UpdateChallenge(old, std::move(challenge));
+    else
+        append(std::make_shared<ChallengesInfo>(std::move(challenge)));
+}
+
+ChallengePtr PVPController::findCopyOf(const ChallengesInfo& challenge) const
+{
+    if (const ChallengePtr stored = challenge.serverId != 0 ? getChallengeByServerId(challenge.serverId) : nullptr)
+        return stored;
+    // Until the server has numbered a rating battle, only its local id tells it from the others.
+    return firstOf(_challenges, [&](const ChallengesInfo& match) {
+        return match.id == challenge.id && (match.serverId == 0 || challenge.serverId == 0);
+    });
+}
+
+void PVPController::UpdateChallenge(const ChallengePtr& old, ChallengesInfo newRecord)
+{
+    if (newRecord.IsEqual(*old))
+        return;
+    if (newRecord.isCurrent() || old->isCurrent())
+        challengeWorker().setChellengeViewed(newRecord.id, false);
+    repairOwners(newRecord);
+    *old = std::move(newRecord);
+    std::erase(_challenges, old);
+    append(old);
+}
+
+void PVPController::append(const ChallengePtr& challenge)
+{
+    _challenges.push_back(challenge);
+    // The opponent may have made the last move.
+    if (!challenge->isOfflinePvp && challenge->isWin())
+        countWinOnce(*challenge);
+}
+
+void PVPController::RemoveChallenge(int serverId)
+{
+    std::erase(_challenges, getChallengeByServerId(serverId));
+}
+
+ChallengePtr PVPController::getChallengeByServerId(int serverId) const
+{
+    return firstOf(_challenges, [serverId](const ChallengesInfo& match) { return match.serverId == serverId; });
+}
+
+ChallengePtr PVPController::getChallengeById(const QString& id) const
+{
+    return firstOf(_challenges, [&id](const ChallengesInfo& match) { return match.id == id; });
+}
+
+std::vector<ChallengePtr> PVPController::getCurrentChallenges() const
+{
+    return select(_challenges, [](const ChallengesInfo& match) {
+        const bool isRecent = (Clock::utcNow() - match.lastChangeTime).totalHours() <= hoursToWaitForOpponent;
+        return match.isCurrent() && (isRecent || match.isMyTurn());
+    });
+}
+
+std::vector<ChallengePtr> PVPController::getPastChallenges() const
+{
+    return select(_challenges, [](const ChallengesInfo& match) { return !match.isCurrent(); });
+}
+
+std::vector<ChallengePtr> PVPController::getPastOnlineChallenges() const
+{
+    return select(getPastChallenges(), [](const ChallengesInfo& match) {
+        return !match.isOfflinePvp && match.stateType != StateType::TurnDeclined;
+    });
+}
+
+void PVPController::ShowNewResults()
+{
+    // The windows that take no notice of either kind are the exercises, the tutorial and the board.
+    const WinManager& windows = WinManager::instance();
+    if (!windows.canShowServerMessage(ServMessType::PVPEvent) && !windows.canShowServerMessage(ServMessType::Chat))
+        return;
+    for (const ChallengePtr& match : instance().getPastChallenges()) {
+        if (!challengeWorker().isChellengeViewed(match->id))
+            PvpResult::present(match->id, true);
+    }
+}
+
+QString PVPController::getGameTypeName(GameType type)
+{
+    switch (type) {
+    case GameType::GameTypeVariants: return "variantsMode";
+    case GameType::GameTypeSentece: return "sentenceMode";
+    case GameType::GameTypeKeyboard: return "keyboardMode";
+    default: return "";
+    }
+}
+
+QString PVPController::getGameTypeIconName(GameType type)
+{
+    switch (type) {
+    case GameType::GameTypeVariants:
+    case GameType::GameTypeVariantsReverse: return "variantsModeIcon";
+    case GameType::GameTypeSentece: return "sentenceModeIcon";
+    case GameType::GameTypeKeyboard: return "keyboardModeIcon";
+    case GameType::GameTypeFullKeyboard: return "fullKeyboardModeIcon";
+    default: return "";
+    }
+}
