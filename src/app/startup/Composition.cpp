@@ -1,5 +1,6 @@
 #include "app/startup/Composition.h"
 
+#include "duels/bot/Bot.h"
 #include "app/base/Logger.h"
 #include "app/base/TestDevice.h"
 #include "app/startup/InitScript.h"
@@ -49,6 +50,7 @@ void composeScene()
     Scene::add<DBController>();
     Scene::add<Localization>();
     Scene::add<Quorvin::PopupManager>();
+    Scene::add<Bot>();
 
     fillStorageHooks();
     fillUiHooks();

@@ -1,5 +1,6 @@
 #include "app/startup/InitScript.h"
 
+#include "duels/PVPController.h"
 #include "app/base/Analytics.h"
 #include "app/base/ConfigManager.h"
 #include "app/base/Constants.h"
@@ -129,7 +130,7 @@ Routine InitScript::SecondInit()
     co_await StartGameWithMap();
 
     splash->setProgress(0.95);
-    // TODO(duels): load the duels.
+    PVPController::instance().LoadChallenges();
     co_await startActivity();
     finishStartUp();
 }
@@ -236,7 +237,7 @@ Routine InitScript::startActivity()
 
     SoketController::instance().Connect();
 
-    // TODO(duels): refresh the duels.
+    PVPController::instance().UpdateChallenges();
 
     ServerSteps::checkVersion();
     co_await nextFrame();

@@ -1,5 +1,6 @@
 #include "services/reminders/NotificationScheduler.h"
 
+#include "duels/bot/Bot.h"
 #include "engine/core/Log.h"
 #include "services/reminders/ProgressFacts.h"
 #include "services/reminders/ReminderRules.h"
@@ -10,7 +11,7 @@ void NotificationScheduler::scheduleAllnotif()
     Notifications& notifications = Notifications::instance();
     try {
         notifications.SendTestPush();
-        // TODO(duels): Bot::schedulePushes()
+        Bot::schedulePushes();
         const std::vector<PushesEngTable> rows = PushConfig::instance().getAllPushesParam();
         const ProgressFacts facts = ProgressFacts::gather();
         for (const PushesEngTable& row : rows) {
