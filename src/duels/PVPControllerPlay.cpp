@@ -8,6 +8,7 @@
 #include "duels/hub/PvpChellingeWin.h"
 #include "duels/rules/DuelRules.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Format.h"
 #include "learning/series/QuestionSireesManager.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
@@ -197,7 +198,7 @@ void PVPController::CreateOfflinePvp(const UserInfo& playerInfo)
     Analytics::sendEvent("raiting_battle_start", ratingBattleParams(playerInfo.raitingPvpType));
     const auto battle = std::make_shared<ChallengesInfo>(initAndGetOfflinePvp(playerInfo));
     append(battle);
-    QuestionSireesManager::create()->StartOfflinePVPSession(*battle);
+    QuestionSireesManager::create()->StartOfflinePVPSession(battle);
 }
 
 void PVPController::setPVPAnswered(ChallengesInfo& challenge, int pvpRightAnsversCount,

@@ -1,10 +1,10 @@
 #include "app/startup/Composition.h"
 
-#include "duels/bot/Bot.h"
 #include "app/base/Logger.h"
 #include "app/base/TestDevice.h"
 #include "app/startup/InitScript.h"
 #include "app/startup/console/DebugLogManager.h"
+#include "duels/bot/Bot.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Templates.h"
 #include "learning/tutorial/TutorialController.h"

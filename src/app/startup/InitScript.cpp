@@ -1,6 +1,5 @@
 #include "app/startup/InitScript.h"
 
-#include "duels/PVPController.h"
 #include "app/base/Analytics.h"
 #include "app/base/ConfigManager.h"
 #include "app/base/Constants.h"
@@ -10,6 +9,7 @@
 #include "app/startup/ServerSteps.h"
 #include "app/startup/SplashScreen.h"
 #include "app/startup/console/ConsoleHelpers.h"
+#include "duels/PVPController.h"
 #include "duels/socket/SoketController.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Preferences.h"

@@ -3,7 +3,11 @@
 #include "duels/PVPController.h"
 #include "duels/board/BoardLayout.h"
 #include "duels/board/PvpMapElement.h"
+#include "duels/chat/Chat.h"
 #include "duels/chat/ChatMessageInfo.h"
+#include "duels/favorites/AddFavoritePopup.h"
+#include "duels/favorites/SendMessageOfferPopup.h"
+#include "duels/socket/SoketController.h"
 #include "duels/tutorial/DuelTutorial.h"
 #include "engine/core/Log.h"
 #include "server/game/ServerConnector.h"
@@ -64,7 +68,7 @@ void PvpWin::active()
     Window::active();
     if (servId == 0)
         return;
-    // TODO(duels): SoketController listener
+    SoketController::instance().addChatListner(this, [this](const auto&...) { messageRecived(); });
     challenge = PVPController::instance().getChallengeByServerId(servId);
     if (!challenge) {
         Log::info("PVPWin active challenge is null servId = {0}", servId);
@@ -80,7 +84,7 @@ void PvpWin::active()
 void PvpWin::disactive()
 {
     Window::disactive();
-    // TODO(duels): SoketController listener
+    SoketController::instance().removeChatListner(this);
 }
 
 void PvpWin::showTutorial()
@@ -181,10 +185,12 @@ void PvpWin::offerContact() const
         return;
     if (!challengeWorker().isSendMessageShowedFor(challenge->id)) {
         challengeWorker().setSendMessageShowedFor(challenge->id);
-        // TODO(duels): SendMessageOfferPopup
+        const Ref<SendMessageOfferPopup> offer = SendMessageOfferPopup::push();
+        offer->setUserInfo(challenge->getEnemyUser());
+        offer->setChallengeId(servId);
     } else if (!challengeWorker().isAddFavoritShowedFor(challenge->id)) {
         challengeWorker().setAddFavoritShowedFor(challenge->id);
-        // TODO(duels): AddFavoritePopup::push()->setUserInfo(challenge->getEnemyUser());
+        AddFavoritePopup::push()->setUserInfo(challenge->getEnemyUser());
     }
 }
 
@@ -193,12 +199,12 @@ void PvpWin::chatClicked()
     if (!challenge)
         return;
     chatRedCircle.setActive(false);
-    // TODO(duels): UIManager::Show<Chat>(WindowType::WindowTypeChat)->setEnemy(challenge->enemyId(), challenge->enemyName(), servId);
+    UIManager::Show<Chat>(WindowType::WindowTypeChat)->setEnemy(challenge->enemyId(), challenge->enemyName(), servId);
 }
 
 void PvpWin::addToFavoriteBtnClicked()
 {
     UiHooks::clickSound();
     if (const ChallengePtr duel = PVPController::instance().getChallengeByServerId(servId))
-        (void)0; // TODO(duels): AddFavoritePopup::push()->setUserInfo(duel->getEnemyUser());
+        AddFavoritePopup::push()->setUserInfo(duel->getEnemyUser());
 }

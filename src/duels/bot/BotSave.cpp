@@ -76,10 +76,10 @@ Routine BotSave::load(battlesDelegate del)
     if (lostSome)
         write(duels);
     if (lostSome || !failure.isEmpty()) {
-        ServerConnector::sendEventToOurServer(formatText(
-            "SpecialEvent Bot parce error isSuccessfull = {0}, dt = {1}, startCount = {2}, endCount = {3}, "
-            "errorInfo = {4}",
-            failure.isEmpty(), Clock::time() - startTime, elementCount, duels.size(), failure));
+        ServerConnector::sendEventToOurServer(
+            formatText("SpecialEvent Bot parce error isSuccessfull = {0}, dt = {1}, startCount = {2}, endCount = {3}, "
+                       "errorInfo = {4}",
+                       failure.isEmpty(), Clock::time() - startTime, elementCount, duels.size(), failure));
     }
 }
 

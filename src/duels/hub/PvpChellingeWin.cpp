@@ -4,6 +4,8 @@
 #include "duels/PVPController.h"
 #include "duels/board/PvpWin.h"
 #include "duels/bot/Bot.h"
+#include "duels/favorites/AddFavoritePopup.h"
+#include "duels/favorites/PvpUserListWin.h"
 #include "duels/hub/CurrentChallengeCell.h"
 #include "duels/matchmaking/AcceptChallengePopup.h"
 #include "duels/matchmaking/CantFoundPlayer.h"
@@ -213,7 +215,7 @@ void PvpChellingeWin::ChallengesShowResultClick(int challengeId)
     else if (!challengeWorker().isChellengeViewed(duel->id))
         PvpResult::present(duel->id, false);
     else if (!favoritesWorker().isAllreadyInFavorites(duel->enemyId()))
-        (void)0; // TODO(duels): AddFavoritePopup::push()->setUserInfo(duel->getEnemyUser());
+        AddFavoritePopup::push()->setUserInfo(duel->getEnemyUser());
 }
 
 void PvpChellingeWin::RandomClicked()
@@ -240,7 +242,7 @@ void PvpChellingeWin::byIdBtnClicked()
 void PvpChellingeWin::friendsBtnClicked()
 {
     UiHooks::clickSound();
-    // TODO(duels): UIManager::Show<PvpUserListWin>(WindowType::WindowTypeUserList)->setFriendsList();
+    UIManager::Show<PvpUserListWin>(WindowType::WindowTypeUserList)->setFriendsList();
 }
 
 void PvpChellingeWin::RaitingClicked()

@@ -1,6 +1,7 @@
 #include "duels/result/PVPHardestWordsView.h"
 
 #include "duels/model/ChallengesInfo.h"
+#include "home/words/WordFillerButton.h"
 #include "storage/DBBehaviour.h"
 
 REGISTER_COMPONENT(PVPHardestWordsView);
@@ -15,7 +16,14 @@ void PVPHardestWordsView::setChallenge(const ChallengesInfo& challengesInfo)
 
 Routine PVPHardestWordsView::showWords(std::vector<QuestionHistory> words)
 {
+    constexpr int maxLines = 3;
+    // The holder has its width once the pop-up is laid out.
     co_await nextFrame();
     co_await nextFrame();
-    (void)words; // TODO(duels): chips
+    WordFillerButton::List chips;
+    co_await WordFillerButton::createWords(chips, words, wordsHolder, WordFillerButton::defaultSort, maxLines,
+                                           WordStatPlace::Statistic);
+    co_await nextFrame();
+    for (int place = 0; place < std::ssize(chips); ++place)
+        chips[place]->showWordProgress(place);
 }

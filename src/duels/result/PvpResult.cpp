@@ -2,6 +2,9 @@
 
 #include "app/base/Utils.h"
 #include "duels/PVPController.h"
+#include "duels/rating/PvpRaiting.h"
+#include "duels/rating/RatingWin.h"
+#include "home/profile/GetOreolWin.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
 #include "ui/Localize.h"
@@ -21,18 +24,22 @@ QString answerTimeText(int milliseconds)
 void announceNewHalo()
 {
     if (const int halo = sw().getNextOreolId(); halo > 0) {
-        // TODO(duels): GetOreolWin::push()->setOreol(halo);
+        GetOreolWin::push()->setOreol(halo);
         sw().setNextOreolId(0);
     }
 }
 
 void updateLeaderboard(const ChallengesInfo& match)
 {
+    WinManager& windows = WinManager::instance();
     if (match.isOfflinePvp) {
-        // TODO(duels): RatingWin
+        if (const auto rating = windows.findWindowInStack<RatingWin>(); rating && match.isWin())
+            rating->updatePositions();
         return;
     }
-    // TODO(duels): PvpRaiting
+    windows.PullWin(windows.findWindowInStack<PvpRaiting>(), false);
+    if (match.isWin())
+        UIManager::Show(WindowType::WindowTypePvpRaiting);
 }
 
 } // namespace

@@ -256,8 +256,8 @@ bool DuelRules::checkLocality(const ChallengesInfo::Board& board, int i, int j, 
 
 bool DuelRules::touchesPlayer(const ChallengesInfo::Board& board, int i, int j, int playerId)
 {
-    return checkLocality(board, i, j,
-                         [playerId](const MapElementInfo& cell) { return cell.isCatched() && cell.isPlayer(playerId); });
+    return checkLocality(
+        board, i, j, [playerId](const MapElementInfo& cell) { return cell.isCatched() && cell.isPlayer(playerId); });
 }
 
 DuelMove DuelRules::moveOn(const ChallengesInfo& duel, int i, int j)

@@ -1,17 +1,16 @@
 #include "duels/widgets/PlayerPortrait.h"
 
-#include "app/base/ConfigManager.h"
+#include "duels/favorites/PlayerLook.h"
+#include "home/profile/ProfileWin.h"
 #include "storage/records/UserInfo.h"
 #include "ui/Localize.h"
-#include "ui/WinManager.h"
 
 REGISTER_COMPONENT(PlayerPortrait);
 
 void PlayerPortrait::show(const QString& avatarName, int oreolId, int examCount)
 {
-    avatar.setSprite(WinManager::getSprite(avatarName, "icon_profile"));
-    avatar.setColor(ConfigManager::getOreolColor(oreolId));
-    (void)examCount; // TODO(duels): ProfileWin::createStars(examCount, starAnchor);
+    showAvatar(avatar, avatarName, oreolId);
+    ProfileWin::createStars(examCount, starAnchor);
 }
 
 void PlayerPortrait::show(const UserInfo& user)
