@@ -1,0 +1,7 @@
+import QtQuick
+import Tarvelo
+
+ChoicePanel {
+    ChoiceButton { objectName: "firstBtn" }
+    ChoiceButton { objectName: "secondBtn" }
+}

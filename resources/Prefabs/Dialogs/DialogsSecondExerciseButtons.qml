@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvelo
+
+DialogsFirstExerciseButtons {
+    ChoiceButton { objectName: "thirdBtn" }
+}
