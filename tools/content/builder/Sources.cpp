@@ -26,15 +26,10 @@ QStringList keysOfWordList()
 Words readWords(const QString& folder, const Strings& strings, Problems& problems)
 {
     Words words;
-    for (int course = 1; course <= CourseCount; ++course) {
-        const QString path = folder + QString("/course%1.tsv").arg(course);
-        // TODO(lead): require all six courses: drop this test and the one below.
-        if (QFileInfo::exists(path))
-            words.readCourse(path, course, problems);
-    }
+    for (int course = 1; course <= CourseCount; ++course)
+        words.readCourse(folder + QString("/course%1.tsv").arg(course), course, problems);
     const Location wholeList{folder + "/course1.tsv"};
-    if (std::ssize(words.all()) == CourseCount * WordsPerCourse)
-        words.checkWholeList(wholeList, problems);
+    words.checkWholeList(wholeList, problems);
     for (const QString& key : keysOfWordList())
         strings.require(key, Row(wholeList, {}, problems));
     return words;

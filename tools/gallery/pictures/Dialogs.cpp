@@ -41,8 +41,8 @@ PICTURE(DialogsList)
 PICTURE(DialogsChats)
 {
     app.start();
-    favoritesWorker().addFavorites({.serverId = 77, .userAvatar = "avatar_1", .playerName = "Марина", .OreolId = 3});
-    favoritesWorker().addFavorites({.serverId = 78, .userAvatar = "avatar_2", .playerName = "João Pedro"});
+    favoritesWorker().addFavorites({.serverId = 77, .userAvatar = "avatar_fox", .playerName = "Марина", .OreolId = 3});
+    favoritesWorker().addFavorites({.serverId = 78, .userAvatar = "avatar_owl", .playerName = "João Pedro"});
     openChats(app);
 }
 
