@@ -41,7 +41,9 @@ QStringList take(PictureSetup setup, const QString& path, QLocale::Language lang
         for (const QString& text : app.simulator().elidedTexts())
             std::printf("  cut short: %s\n", qUtf8Printable(text));
     }
-    return problems + app.log.takeProblems();
+    problems += app.log.takeProblems();
+    problems.removeDuplicates();
+    return problems;
 }
 
 } // namespace

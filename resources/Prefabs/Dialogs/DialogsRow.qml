@@ -25,7 +25,7 @@ Item {
             width: card.width - x - row.trailingWidth
             maxLines: 1
             size: Theme.small
-            minSize: size
+            minSize: Theme.small
             color: Theme.muted
         }
     }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double bubbleGap = 14;
 /// Kept free between the last bubble and the panel, for the lines still to come.
-constexpr double roomBelow = 300;
+constexpr double roomBelow = 120;
 constexpr int noExercise = 0;
 
 } // namespace

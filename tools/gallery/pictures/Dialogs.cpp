@@ -42,7 +42,7 @@ PICTURE(DialogsChats)
 {
     app.start();
     favoritesWorker().addFavorites({.serverId = 77, .userAvatar = "avatar_fox", .playerName = "Марина", .OreolId = 3});
-    favoritesWorker().addFavorites({.serverId = 78, .userAvatar = "avatar_owl", .playerName = "João Pedro"});
+    favoritesWorker().addFavorites({.serverId = 78, .userAvatar = "avatar_panda", .playerName = "João Pedro"});
     openChats(app);
 }
 

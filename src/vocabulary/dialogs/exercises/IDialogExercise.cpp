@@ -27,9 +27,7 @@ Tween slide(const Node& panel, Slide direction, double pause)
 
 } // namespace
 
-IDialogExercise::IDialogExercise(DialogController controller) : controller(std::move(controller))
-{
-}
+IDialogExercise::IDialogExercise(DialogController controller) : controller(std::move(controller)) {}
 
 void IDialogExercise::open(const Node& holder)
 {

@@ -35,9 +35,8 @@ Ref<Row> addRow(const QString& path, const ScrollView& list, std::vector<Ref<IDi
 
 void arrange(std::vector<Ref<IDialogsItem>>& rows, const ScrollView& list)
 {
-    std::ranges::stable_sort(rows, {}, [](const Ref<IDialogsItem>& row) {
-        return std::pair(-row->lastChange.ticks(), row->sortPriority);
-    });
+    std::ranges::stable_sort(
+        rows, {}, [](const Ref<IDialogsItem>& row) { return std::pair(-row->lastChange.ticks(), row->sortPriority); });
     double y = topMargin;
     for (const Ref<IDialogsItem>& row : rows) {
         row->node().setAnchoredPosition({0, -y});
@@ -148,6 +147,7 @@ void DialogsWin::openTab(TabType tab)
     const Vec2 showingChats{0, -node().width()};
     const bool toChats = tab == TabType::Chats;
     AnimationController::instance().RemoveNoFinish(_slide);
-    _slide = animate<SidesPosAnimation>(this, rootScrolls, AnimationController::animTime,
-                                        toChats ? showingDialogs : showingChats, toChats ? showingChats : showingDialogs);
+    _slide =
+        animate<SidesPosAnimation>(this, rootScrolls, AnimationController::animTime,
+                                   toChats ? showingDialogs : showingChats, toChats ? showingChats : showingDialogs);
 }
