@@ -6,7 +6,7 @@ Sheet {
     color: Theme.page
     spacing: Theme.gap
 
-    SheetTitle { localizeKey: "str_exam_passed"; height: 56; valign: Qt.AlignTop }
+    SheetTitle { localizeKey: "str_exam_passed"; setUpper: true; height: 56; valign: Qt.AlignTop }
     ExamStars {}
     ExamErrors {}
     FigureCard {

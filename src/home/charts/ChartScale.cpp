@@ -22,7 +22,7 @@ int largest(const std::vector<int>& values)
 
 double barGap(double chartWidth, double barWidth, int barCount)
 {
-    constexpr double widestGap = 24;
+    constexpr double widestGap = 32;
     return std::min(ratio(chartWidth - barWidth * barCount, barCount - 1), widestGap);
 }
 

@@ -21,7 +21,7 @@ void ExamThreeStarsResultWin::Start()
 void ExamThreeStarsResultWin::setLevelNumber(int lessonNumber, const std::vector<QuestionAnswer>& answers, bool isWin)
 {
     _passed = isWin;
-    title.setText(localize(isWin ? "str_exam_complited_title" : "str_exam_not_complited"));
+    title.setText(localize(isWin ? "str_exam_complited_title" : "str_exam_not_complited").toUpper());
     info.setText(localize(isWin ? "str_exam_complited_info" : "str_exam_not_complited_info"));
     loadViews(*this, views, lessonNumber, answers);
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Format.h"
 #include "home/charts/ChartScale.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr size_t daysShown = 30;
@@ -13,7 +15,8 @@ constexpr int secondsInHour = 3600;
 
 QString averageOf(int total, size_t count)
 {
-    return QString::number(ChartScale::ratio(total, double(count)), 'f', 1);
+    // Rounded in tenths, because 1.95 as a binary fraction would round down.
+    return QString::number(std::round(ChartScale::ratio(total * 10, double(count))) / 10, 'f', 1);
 }
 
 } // namespace
