@@ -2,10 +2,11 @@
 
 #include "app/base/ConfigManager.h"
 #include "app/base/Session.h"
+#include "duels/favorites/SetPlayerNamePopup.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
-#include "platform/net/Network.h"
 #include "server/accounts/QuorvinServer.h"
+#include "server/http/ServerEndpoint.h"
 #include "storage/DBBehaviour.h"
 #include "storage/content/MapConfig.h"
 #include "ui/ImageUtils.h"
@@ -17,8 +18,6 @@
 #include "ui/popups/OldLoader.h"
 #include "ui/popups/PopupManager.h"
 #include "vocabulary/sound/SoundManager.h"
-
-#include <QUrl>
 
 using namespace Quorvin;
 
@@ -174,7 +173,7 @@ void ProfileWin::rankClicked()
 
 void ProfileWin::nameClicked()
 {
-    // TODO(stats): SetPlayerNamePopup
+    SetPlayerNamePopup::push();
 }
 
 void ProfileWin::btnFromClicked()
@@ -237,7 +236,7 @@ void ProfileWin::ClearUserData_OnClick()
 {
     if (sw().getServerId() == 0 || !isLoggedIn()) {
         TextPopUp::Push(localize("str_no_data_popup_header"), localize("str_no_data_popup_message"));
-    } else if (!Network::instance().isReachable(QUrl(QuorvinServer::rootUrl()).host())) {
+    } else if (!ServerEndpoint::instance().isReachable()) {
         PopupManager::ShowNoInternetPopup();
     } else {
         TextPopUp::Push(localize("str_profille_remove_data_popup_header"),
