@@ -54,7 +54,7 @@ TEST_F(WordChipsTest, FullLinesAreJustifiedAndWordsBeyondTheLimitLeftOut)
         EXPECT_NEAR(ends[line], holder.width() - 40, 0.01);
     EXPECT_LE(ends.back(), holder.width() - 60);
 
-    show(4, 3);
+    show(5, 3);
     EXPECT_EQ(lineEnds().size(), 3u);
     EXPECT_EQ(holder.children().size(), chips.size());
 }
