@@ -29,6 +29,7 @@
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
 #include "ui/popups/PopupManager.h"
+#include "vocabulary/search/SearchWordsController.h"
 #include "vocabulary/sound/SoundManager.h"
 #include "vocabulary/sound/TTSFasad.h"
 
@@ -125,7 +126,7 @@ Routine InitScript::SecondInit()
     }
     _times.logAndMark("push db connected");
     splash->setProgress(0.7);
-    // TODO(lists): start building the search index.
+    SearchWordsController::instance().createIndex();
     _times.logAndMark("search word created");
     co_await StartGameWithMap();
 

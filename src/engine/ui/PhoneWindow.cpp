@@ -174,6 +174,11 @@ Vec2 Screen::touchPosition()
     return PhoneWindow::current().touchPosition();
 }
 
+QString Screen::clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
 void Screen::copyToClipboard(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);

@@ -18,5 +18,6 @@ Vec2 pixelSize();
 bool isTouched();
 Vec2 touchPosition();
 void copyToClipboard(const QString& text);
+QString clipboardText();
 
 } // namespace Screen

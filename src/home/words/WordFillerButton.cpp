@@ -6,6 +6,7 @@
 #include "storage/DBBehaviour.h"
 #include "storage/content/Localization.h"
 #include "ui/WinManager.h"
+#include "vocabulary/card/WordStatisticPopup.h"
 
 REGISTER_COMPONENT(WordFillerButton);
 
@@ -104,7 +105,7 @@ void WordFillerButton::setWord(const Question& word, WordStatPlace wsp)
 {
     questionId = word.questionId;
     setDelegate([id = questionId, wsp] {
-        (void)wsp; // TODO(stats): WordStatisticPopup::push()->setWord(id, wsp);
+        WordStatisticPopup::push()->setWord(id, wsp);
     });
     setWordAndComputeSize(word.questionLang(Localization::getDirLearningTo()));
     updateRect();

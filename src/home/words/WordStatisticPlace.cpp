@@ -2,6 +2,7 @@
 
 #include "home/words/WordStatPlace.h"
 #include "ui/WinManager.h"
+#include "vocabulary/card/WordStatisticPopup.h"
 
 REGISTER_COMPONENT(WordStatisticPlace);
 
@@ -19,5 +20,6 @@ void WordStatisticPlace::SetData(int position, const QString& word_en, const QSt
 
 void WordStatisticPlace::click()
 {
-    // TODO(stats): open WordStatisticPopup
+    const auto popup = likedWord ? WordStatisticPopup::push_LikedWord() : WordStatisticPopup::push();
+    popup->setWord(_questionID, WordStatPlace::Statistic);
 }

@@ -1,0 +1,20 @@
+import QtQuick
+import Tarvelo
+
+Page {
+    Script.name: "SpecLessonsWin"
+    footColor: Theme.card
+
+    Header { id: header; localizeKey: "str_my_lessons"; setUpper: true }
+    ScrollView {
+        anchors { top: header.bottom; bottom: bar.top; left: parent.left; right: parent.right }
+
+        Column { objectName: "rows"; x: Theme.margin; y: Theme.margin; width: parent.width - 2 * x; spacing: Theme.gap }
+    }
+    ActionBar {
+        id: bar
+
+        ActionTile { objectName: "addFromHardest"; icon: "school"; localizeKey: "str_spec_lesson_add_from_hardest" }
+        ActionTile { objectName: "addFromTranslator"; icon: "translate"; localizeKey: "str_spec_lesson_add_from_translator" }
+    }
+}
