@@ -104,9 +104,7 @@ void WordFillerButton::showHistory(const QuestionHistory& history)
 void WordFillerButton::setWord(const Question& word, WordStatPlace wsp)
 {
     questionId = word.questionId;
-    setDelegate([id = questionId, wsp] {
-        WordStatisticPopup::push()->setWord(id, wsp);
-    });
+    setDelegate([id = questionId, wsp] { WordStatisticPopup::push()->setWord(id, wsp); });
     setWordAndComputeSize(word.questionLang(Localization::getDirLearningTo()));
     updateRect();
 }

@@ -26,9 +26,10 @@ void LikedButton::click()
 {
     // The exercise may move on while the question is up; the answer is still about this word.
     const auto confirm = guard([this, id = _questionId, liked = !alreadyLiked] { mark(id, liked); });
-    TwoBtnPopUp::push(localize(alreadyLiked ? "str_favorites_remove" : "str_favorites_add"),
-                      localize(alreadyLiked ? "str_add_remove_info" : "str_add_liked_info"), localize("str_no"),
-                      localize("str_mark"), [] {}, confirm, WinManager::grayColor);
+    TwoBtnPopUp::push(
+        localize(alreadyLiked ? "str_favorites_remove" : "str_favorites_add"),
+        localize(alreadyLiked ? "str_add_remove_info" : "str_add_liked_info"), localize("str_no"), localize("str_mark"),
+        [] {}, confirm, WinManager::grayColor);
 }
 
 void LikedButton::mark(const QString& questionId, bool liked)

@@ -30,7 +30,8 @@ private:
     Button addToSpecLessonBtn{this, "addToSpecLessonBtn", &WordStatisticPopup::OnClick};
     Button alreadyInSpecLesson{this, "alreadyInSpecLesson", &WordStatisticPopup::OnClick};
     Button learnThisBtn{this, "learnThisBtn", &WordStatisticPopup::learnThisClicked};
-    Button removeFromLikedBtn{this, "removeFromLikedBtn", &WordStatisticPopup::removeFromLikedClicked, Presence::Optional};
+    Button removeFromLikedBtn{this, "removeFromLikedBtn", &WordStatisticPopup::removeFromLikedClicked,
+                              Presence::Optional};
     Children<GameTypeStatistic> gameTypeStatistics;
     bool likedVersion = false;
     QString questionId;

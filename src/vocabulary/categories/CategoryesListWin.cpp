@@ -22,7 +22,8 @@ Routine CategoryesListWin::createRows()
     double height = 0;
     int count = 0;
     for (const QString& category : categories) {
-        const auto row = Templates::instantiate<CategoryListElem>("Prefabs/categoryes/categoryListElem", scroll.content());
+        const auto row =
+            Templates::instantiate<CategoryListElem>("Prefabs/categoryes/categoryListElem", scroll.content());
         row->setCategoryId(category);
         row->node().setAnchoredPosition({0, -height});
         height += row->node().height();

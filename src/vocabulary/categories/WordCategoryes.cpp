@@ -23,7 +23,8 @@ void WordCategoryes::allCategoryesClicked()
 
 void CategoryBtn::OnEnable()
 {
-    for (const auto event : {DBWordsWorker::WORD_LEARNED, DBSettingsWorker::CATEGORY_CHANGED, Localization::LOCAL_UPDATED})
+    for (const auto event :
+         {DBWordsWorker::WORD_LEARNED, DBSettingsWorker::CATEGORY_CHANGED, Localization::LOCAL_UPDATED})
         _binds.push_back(CommandDispatcher::Bind(event, this, [this](const Command&) { refresh(); }));
     refresh();
 }

@@ -125,8 +125,9 @@ void SpecLessonElem::setProgress(int wordCount)
 void SpecLessonElem::setCategoryTitle()
 {
     if (const QString category = sharedCategory(number); !category.isEmpty()) {
-        title.setText(rich(formatText("{0}: <color=#{1}>{2}</color>", localize("str_my_lesson", localNumber),
-                                      WinManager::darkBlueColorHex, escapeMarkup(localize("str_category_" + category)))));
+        title.setText(
+            rich(formatText("{0}: <color=#{1}>{2}</color>", localize("str_my_lesson", localNumber),
+                            WinManager::darkBlueColorHex, escapeMarkup(localize("str_category_" + category)))));
     }
 }
 

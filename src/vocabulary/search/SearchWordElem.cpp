@@ -18,7 +18,8 @@ void SearchWordElem::setQuestion(const Question& word, const QString& forLight)
     q = word;
     searchStr = forLight;
     const QString partOfSpeech = q.part_of_speach.isEmpty() ? QString() : localize("str_" + q.part_of_speach);
-    txtEn.setText(rich(formatText("<b>{0}</b>  <i><color=#999999ff>{1}</color></i>", marked(q.question_en), partOfSpeech)));
+    txtEn.setText(
+        rich(formatText("<b>{0}</b>  <i><color=#999999ff>{1}</color></i>", marked(q.question_en), partOfSpeech)));
     txtNative.setText(rich(marked(q.questionNativ())));
     showAddMark(icon, q.questionId);
 }

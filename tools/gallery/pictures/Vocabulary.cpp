@@ -132,7 +132,8 @@ PICTURE(TranslatorCloud)
     app.settings << service.settings();
     openTranslator(app);
     app.tap("changeDirectionBtn");
-    app.type("inputField", QMap<QString, QString>{{"ru", "шквал"}, {"es", "chubasco"}}.value(sw().NativeLang(), "toró"));
+    app.type("inputField",
+             QMap<QString, QString>{{"ru", "шквал"}, {"es", "chubasco"}}.value(sw().NativeLang(), "toró"));
     app.pressEnter();
     app.runFor(1);
 }
