@@ -1,7 +1,15 @@
 import QtQuick
 import Tarvelo
+import "elements/home"
 
-// TODO(home): the map and its bars.
 Page {
     Script.name: "MainWin"
+    footColor: Theme.card
+
+    Item {
+        objectName: "mapArea"
+        anchors { left: parent.left; right: parent.right; top: topPanel.bottom; bottom: bottomPanel.top }
+    }
+    TopPanel { id: topPanel }
+    BottomPanel { id: bottomPanel; anchors.bottom: parent.bottom }
 }

@@ -143,7 +143,7 @@ TEST_F(TutorialTest, RateMePopupOpensTheStoreAndDoesNotAskAgain)
 
 TEST_F(TutorialTest, RateMeCardAsksWhatIsWrongAndLeavesOnceAnswered)
 {
-    const auto card = WinManager::getPrefab<RaitmeBtns>("Pieces/RaitmeBtns");
+    const auto card = app.find("raitmeBtns").component<RaitmeBtns>();
     card->active();
     const auto tap = [&](const char* button) { app.tap(card->node().find(button)); };
     const auto question = [&] { return Label(card->node().find("title")).text(); };
@@ -160,6 +160,6 @@ TEST_F(TutorialTest, RateMeCardAsksWhatIsWrongAndLeavesOnceAnswered)
     tap("leftBtn");
     tap("leftBtn");
     EXPECT_EQ(app.events("Rateme_click").at(0)["status"], "send_mail");
-    card->active();
-    EXPECT_FALSE(card->isActiveInScene());
+    WinManager::instance().ActiveCurrent();
+    EXPECT_FALSE(app.sees("raitmeBtns"));
 }

@@ -198,8 +198,11 @@ Node Simulator::receiverAt(Vec2 position) const
 
 void Simulator::scrollIntoView(const Node& node)
 {
+    constexpr double wheelNotch = 144;
     for (Node view = node.parent(); view; view = view.parent()) {
         const double below = view.worldPosition().y - node.worldPosition().y;
+        if (view.item()->inherits("DragArea"))
+            wheel(view.worldPosition(), int(std::round(below / wheelNotch)));
         if (!view.item()->inherits("QQuickFlickable") || std::abs(below) + node.height() / 2 < view.height() / 2)
             continue;
         const double farthest = std::max(0.0, view.get("contentHeight").toDouble() - view.height());

@@ -4,7 +4,7 @@
 #include "learning/tutorial/CheckedBtn.h"
 #include "ui/FiniteStateMachine.h"
 
-/// The `RaitmeBtns` piece: a card on the map that asks whether the learner likes the app and, if not, offers to write
+/// A card on the map that asks whether the learner likes the app and, if not, offers to write
 /// to support.
 class RaitmeBtns : public Component {
 public:
