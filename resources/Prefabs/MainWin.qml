@@ -10,6 +10,6 @@ Page {
         objectName: "mapArea"
         anchors { left: parent.left; right: parent.right; top: topPanel.bottom; bottom: bottomPanel.top }
     }
-    TopPanel { id: topPanel }
-    BottomPanel { id: bottomPanel; anchors.bottom: parent.bottom }
+    MapTopBar { id: topPanel }
+    MapBottomBar { id: bottomPanel; anchors.bottom: parent.bottom }
 }

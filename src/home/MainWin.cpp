@@ -1,6 +1,7 @@
 #include "home/MainWin.h"
 
 #include "app/base/Analytics.h"
+#include "duels/PVPController.h"
 #include "engine/core/Log.h"
 #include "home/bars/MapBottomPanel.h"
 #include "home/bars/MapTopPanel.h"
@@ -95,7 +96,7 @@ void MainWin::active()
     mainWinContaner->active();
     mapTopPanel->active();
     mapBottomPanel->active();
-    // TODO(home): PVPController::ShowNewResults();
+    PVPController::ShowNewResults();
 
     if (!sw().getVersionIsOk()) {
         WinManager::pushPopup<Window>("Prefabs/Popups/ForceUpdate");

@@ -3,7 +3,7 @@ import Tarvelo
 import "../elements/home"
 
 Sheet {
-    component Difficulty: Choice {
+    component Difficulty: ChoiceCard {
         id: row
 
         property int starCount

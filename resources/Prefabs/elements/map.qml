@@ -23,7 +23,7 @@ Item {
     anchors.fill: parent
     visible: false
 
-    Pager {
+    MapPager {
         tabs: [
             Neighbour { objectName: "prevChapterFake"; side: 0 },
             Neighbour { objectName: "nextChapterFake"; side: 1 }
@@ -61,7 +61,7 @@ Item {
                     Place.anchorMax: Qt.point(0.5, 1)
                     Place.pivot: Qt.point(0.5, 1)
                 }
-                Hand {}
+                MapHand {}
             }
         }
     }

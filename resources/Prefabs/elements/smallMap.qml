@@ -9,7 +9,7 @@ Item {
     anchors.fill: parent
     visible: false
 
-    Pager {
+    MapPager {
         verticalScroll: false
         fixtures: Item {
             objectName: "offersHolder"
@@ -22,6 +22,6 @@ Item {
 
         LessonGroup { objectName: "lessonsHolder" }
         LessonGroup { objectName: "lessonsHolderFake" }
-        Hand {}
+        MapHand {}
     }
 }

@@ -2,10 +2,10 @@
 
 #include "app/base/Analytics.h"
 #include "duels/favorites/ChatPartners.h"
-#include "duels/socket/SoketController.h"
 #include "duels/favorites/SetPlayerNamePopup.h"
-#include "home/profile/AvatarChoiseWin.h"
+#include "duels/socket/SoketController.h"
 #include "engine/core/Log.h"
+#include "home/profile/AvatarChoiseWin.h"
 #include "learning/tutorial/TutorialController.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
@@ -105,8 +105,9 @@ void MapBottomPanel::firstTryPVP(WindowType destination)
 
 void MapBottomPanel::chooseAvatar(WindowType destination)
 {
-    UIManager::Show<AvatarChoiseWin>(WindowType::WindowTypeAvatarChoise)
-        ->setOkDelegate(guard([this, destination] { firstTryPVP(destination); }));
+    UIManager::Show<AvatarChoiseWin>(WindowType::WindowTypeAvatarChoise)->setOkDelegate(guard([this, destination] {
+        firstTryPVP(destination);
+    }));
 }
 
 Routine MapBottomPanel::enterAsPlayer(WindowType destination)

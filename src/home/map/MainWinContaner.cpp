@@ -38,7 +38,8 @@ MainWinContaner::PlanBasis MainWinContaner::PlanBasis::current()
 }
 
 MainWinContaner::MainWinContaner()
-    : scroll(Child<Scroll>(this, "scroll")), lessonsHolder(Child<LessonsHolder>(this, "lessonsHolder")),
+    : scroll(Child<Scroll>(this, "scroll")),
+      lessonsHolder(Child<LessonsHolder>(this, "lessonsHolder")),
       _minute(currentMinute())
 {
     scroll->setDelegate(this);

@@ -1,7 +1,7 @@
 import QtQuick
 import Tarvelo
 
-Cell {
+MapCell {
     id: cell
 
     Script.name: "SquerLevelButton"

@@ -18,8 +18,8 @@ Item {
             Script.name: "LongExamButton"
             color: Theme.paleTurquoise
 
-            Trophy { x: 24; y: 20; width: 80 }
-            ExamStars { x: exam.width - 3 * size - 16; y: 42; size: 36 }
+            ExamTrophy { x: 24; y: 20; width: 80 }
+            ExamButtonStars { x: exam.width - 3 * size - 16; y: 42; size: 36 }
         }
         Item { objectName: "offerPlaceHolder"; width: parent.width; height: 90 }
     }
