@@ -34,6 +34,9 @@ protected:
     void startOnProfile()
     {
         app.start();
+        // A learner with a due lesson is told of it first, and reaches the profile from the map.
+        if (app.currentWindow() == "TextPopUp")
+            app.tap("okButton");
         openProfile();
     }
 

@@ -67,6 +67,9 @@ void playTurn(ChallengesInfo& duel)
 
 void remind(const QString& key, DateTime localTime)
 {
+    // An attack that was never planned has no time yet.
+    if (localTime <= Clock::now())
+        return;
     Notifications::instance().SendPush({key, localize("str_push_title"), localize(key), localTime, {}});
 }
 
