@@ -24,6 +24,8 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Without these two allowances ccache gives up on every file that uses a precompiled header.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1 ${CCACHE})
+    # Without these two allowances ccache gives up on every file that uses a precompiled header. With paths taken
+    # relative to the source folder, every checkout of the project shares one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})
 endif()
