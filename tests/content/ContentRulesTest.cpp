@@ -28,6 +28,8 @@ const Fault Faults[] = {
     {"words/course2.tsv", "wordatg\t", "stairs\t", "course1.tsv:3"},
     {Course, "ɡoʊ", "[ɡoʊ]", "without brackets"},
     {Course, "ˈɑpəˌreɪtɪŋ", "ɑpəreɪtɪŋ", "stress mark"},
+    {Course, "ˈɑpəˌreɪtɪŋ", "ˈɑːpəˌreɪtɪŋ", "no length marks"},
+    {Course, "ˈɑpəˌreɪtɪŋ", "ˈɑpəˌretɪŋ", "vowel of \"bed\""},
     {Course, "\tverb\t", "\tgerund\t", "part \"gerund\""},
     {Course, "\thome\t", "\thouse\t", "category \"house\""},
     {Course, "\tлестница\t", "\tИдти\t", "the ru translation \"идти\" is already used"},

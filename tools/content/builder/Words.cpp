@@ -44,11 +44,15 @@ QString readHeadword(const Row& row)
 QString readTranscription(const Row& row)
 {
     static const QRegularExpression ipaOnly(R"(^[a-zæðŋθᵊ\x{0250}-\x{02AF}\x{0300}-\x{036F}ˈˌː .-]*$)");
-    static const QRegularExpression vowels("[aeiouæɑɒɔəɚɛɜɝɪʊʌː]+");
+    static const QRegularExpression vowels("[aeiouæɑɒɔəɚɛɜɝɪʊʌ]+");
+    // One notation for every course: American, with ɛ for the vowel of "bed" and no length marks.
+    static const QRegularExpression otherNotation("ː|e(?!ɪ)");
 
     const QString ipa = row.text("ipa", MaxCellLength);
     if (!ipa.contains(ipaOnly))
         row.refuse("ipa has only IPA letters and marks, without brackets or slashes");
+    if (ipa.contains(otherNotation))
+        row.refuse("ipa writes the vowel of \"bed\" as ɛ and has no length marks");
     const bool severalSyllables = ipa.split(vowels).size() > 2;
     if (severalSyllables && !ipa.contains(u'ˈ'))
         row.refuse("ipa needs the stress mark ˈ");
