@@ -93,6 +93,13 @@ TEST_F(WordHistoryTest, ScoresAnswers)
               "7|1|3|2");
     EXPECT_EQ(ww().getSummErrorsFor("w1"), 3);
     EXPECT_EQ(ww().getHintsCount(1), 2);
+
+    // A lesson goes on when an answer cannot be stored, and the loss is logged as the error it is.
+    sql("ALTER TABLE QuestionHistorys RENAME QuestionPointsKeyb TO misnamed");
+    EXPECT_NO_THROW(answerInLesson(2, GameTypeKeyboard));
+    EXPECT_EQ(sql("SELECT QuestionAnswers, firstLessonAnswerTime FROM QuestionHistorys WHERE QuestionId='w2'"),
+              "0|0.0");
+    EXPECT_TRUE(log.contains("setQuestionAnswer exeption"));
 }
 
 TEST_F(WordHistoryTest, TheFifthFamilyMakesAWordLearnedOnce)

@@ -76,7 +76,7 @@ void DBWordsWorker::setQuestionAnswer(const QString& questionId, bool isRight, G
         if (becameLearned)
             CommandDispatcher::SendEvent(WORD_LEARNED);
     } catch (const std::exception& error) {
-        Log::info("setQuestionAnswer exeption Message = {0} StackTrace = {1}", error, Q_FUNC_INFO);
+        Log::error("setQuestionAnswer exeption Message = {0} StackTrace = {1}", error, Q_FUNC_INFO);
     }
 }
 
