@@ -6,6 +6,8 @@
 #include "support/AppTest.h"
 #include "support/ExercisePlayer.h"
 #include "support/SeriesStarter.h"
+#include "support/fakes/FakeAudioOutput.h"
+#include "support/fakes/FakeTTSManager.h"
 #include "ui/WinManager.h"
 #include "ui/popups/TextPopUp.h"
 
@@ -182,4 +184,80 @@ TEST(LessonWordOrder, PutsTroubleFirstAndIgnoresTheErrorsOfLearnedWords)
     for (const QuestionFullInfo& word : words)
         order.push_back(word.q.id);
     EXPECT_THAT(order, ElementsAre(2, 3, 1, 7, 4, 5, 6));
+}
+
+TEST_F(QuestionSeries, PairsIgnoreTapsWhileAPairIsMoving)
+{
+    const std::vector<Question> asked = words({"cat", "dog", "bird"});
+    const auto engine = SeriesStarter::ask(asked, GameTypeSort);
+    app.settle();
+    const auto elementShowing = [&](const char* column, const QString& caption) {
+        for (const Node& elem : app.findAll(QString("SortQuizWin/") + column)) {
+            if (Label(elem.find("label")).text() == caption)
+                return elem.worldPosition();
+        }
+        throw std::runtime_error("no such element");
+    };
+    const auto match = [&](const Question& word) {
+        app.tapAt(elementShowing("word", word.question_en));
+        app.tapAt(elementShowing("translation", word.questionNativ()));
+    };
+    match(asked[0]);
+    match(asked[1]);
+    app.runFor(0.5);
+    ASSERT_EQ(engine->answers.size(), 1);
+    EXPECT_EQ(engine->answers[0].questionId, asked[0].questionId);
+
+    match(asked[1]);
+    app.runFor(0.5);
+    EXPECT_EQ(engine->answers.size(), 2);
+}
+
+TEST_F(QuestionSeries, FirstPassOfTheCardsOnlyEverMarksWordsAsKnown)
+{
+    std::vector<Question> asked = words({"cat", "dog", "bird"});
+    // As a word from the translator, with only a native sentence.
+    asked[1].sentence_en.clear();
+    ww().setWordSkiped(asked[0].questionId, true);
+    const auto engine = SeriesStarter::ask(asked, GameTypeLearn);
+    app.settle();
+    const auto sentenceButtonShown = [&] { return app.sees("LearnWordWindow/sentenceSoundButton"); };
+
+    EXPECT_TRUE(sentenceButtonShown());
+    app.tap("knownButton");
+    EXPECT_TRUE(ww().isWordSkiped(asked[0].questionId));
+    EXPECT_FALSE(sentenceButtonShown());
+    app.tap("knownButton");
+    EXPECT_TRUE(ww().isWordSkiped(asked[1].questionId));
+    EXPECT_TRUE(sentenceButtonShown());
+    app.tap("nextButton");
+    EXPECT_FALSE(ww().isWordSkiped(asked[2].questionId));
+    EXPECT_EQ(engine->answers.size(), 3);
+}
+
+TEST_F(QuestionSeries, WordCutShortStillLetsTheNextOneSound)
+{
+    sw().setAutoSoundOn(true);
+    // Long enough to be still sounding when the answer is in.
+    const Question longest = SeriesStarter::longestCourseWord(".*");
+    SeriesStarter::ask({longest, SeriesStarter::courseWord("dog")}, GameTypeVariants);
+    player.answer();
+    app.runFor(0.3);
+    EXPECT_THAT(app.device.speech->spoken, ElementsAre(longest.question_en, "dog"));
+}
+
+TEST_F(QuestionSeries, HintHidesOnlyWrongVariantsThatAreThere)
+{
+    // The first lesson offers two variants.
+    SeriesStarter::lessonStep(GameTypeVariants, 1);
+    const auto shownVariants = [&] {
+        std::vector<Node> shown = app.findAll("variants")[0].children();
+        std::erase_if(shown, [](const Node& variant) { return !variant.isActiveInScene(); });
+        return shown;
+    };
+    ASSERT_EQ(shownVariants().size(), 2);
+    const Question asked = player.word();
+    player.takeHint();
+    ASSERT_EQ(shownVariants().size(), 1);
+    EXPECT_EQ(Button(shownVariants()[0]).label().text(), asked.questionNativ());
 }
