@@ -261,3 +261,17 @@ TEST_F(QuestionSeries, HintHidesOnlyWrongVariantsThatAreThere)
     ASSERT_EQ(shownVariants().size(), 1);
     EXPECT_EQ(Button(shownVariants()[0]).label().text(), asked.questionNativ());
 }
+
+TEST_F(QuestionSeries, RunningOutOfTimeConcernsOnlyThatQuestion)
+{
+    const auto engine = SeriesStarter::ask(words({"cat", "dog", "bird"}), GameTypeVariants, Kind::OffLinePVP);
+    app.waitFor("AnswerResultPopup");
+    EXPECT_EQ(app.text("AnswerResultPopup/failLabel"), localize("str_time_out").toUpper());
+    ASSERT_EQ(engine->answers.size(), 1);
+    EXPECT_TRUE(engine->answers[0].isTimeOut);
+    app.tap("AnswerResultPopup/okButton");
+
+    player.answerAndStay(Answer::Wrong);
+    EXPECT_EQ(app.text("AnswerResultPopup/failLabel"), localize("str_fail").toUpper());
+    EXPECT_FALSE(engine->answers[1].isTimeOut);
+}
