@@ -275,3 +275,25 @@ TEST_F(QuestionSeries, RunningOutOfTimeConcernsOnlyThatQuestion)
     EXPECT_EQ(app.text("AnswerResultPopup/failLabel"), localize("str_fail").toUpper());
     EXPECT_FALSE(engine->answers[1].isTimeOut);
 }
+
+TEST_F(QuestionSeries, CharactersWithoutAKeyAreGivenAndAnEmptyWordDoesNotHang)
+{
+    Question clock = SeriesStarter::courseWord("cat");
+    clock.question_en = "o'clock";
+    Question empty = SeriesStarter::courseWord("dog");
+    empty.question_en = "";
+    for (const GameType type : {GameTypeKeyboard, GameTypeFullKeyboard}) {
+        const auto engine = SeriesStarter::ask({clock, empty}, type);
+        player.word();
+        EXPECT_EQ(app.findAll("characterPlace").size(), 7);
+        EXPECT_TRUE(app.seesText("'")) << int(type);
+        player.answer();
+        app.waitFor("AnswerResultPopup");
+        app.tap("AnswerResultPopup/okButton");
+        ASSERT_EQ(engine->answers.size(), 2) << int(type);
+        EXPECT_TRUE(engine->answers[0].isRight());
+        EXPECT_TRUE(engine->answers[1].isRight());
+        WinManager::instance().PullWin(engine->currentQuestionWin, true);
+        app.settle();
+    }
+}
