@@ -109,10 +109,16 @@ TEST_F(LessonJourney, NewLearnerIsLedIntoLessonOneAndCompletesItsSixSteps)
     EXPECT_LE(lw().getLessonTime(1), spent);
     EXPECT_GT(lw().getLessonTime(1), spent - 4);
     EXPECT_EQ(points(hinted.questionId, GameTypeKeyboard), 2);
+    int variantErrors = 0;
+    int keyboardHints = 0;
     for (const QString& id : SeededProgress::wordsOf(1)) {
         EXPECT_EQ(points(id, GameTypeVariants), 3) << qPrintable(id);
         EXPECT_EQ(points(id, GameTypeSort), 3) << qPrintable(id);
+        variantErrors += ww().getWordForIds(id)->errorsFor(GameTypeVariants);
+        keyboardHints += ww().getWordForIds(id)->hintsFor(GameTypeKeyboard);
     }
+    EXPECT_EQ(variantErrors, 1);
+    EXPECT_EQ(keyboardHints, 1);
     EXPECT_THAT(app.events("First_lesson_finish"), SizeIs(1));
 
     app.tap("QuestionSiriesWin/backButton");
