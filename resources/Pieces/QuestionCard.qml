@@ -22,6 +22,7 @@ Card {
             Ring { objectName: "wordProgressFiller"; anchors.fill: parent; fill: 0; color: Theme.green; trackColor: Theme.line }
             Label { objectName: "wordProgressLabel"; anchors.centerIn: parent; weight: Font.Bold; color: Theme.darkBlue }
         },
+        LikedButton { x: card.width - width - 8; y: 8 },
         Label {
             id: question
             objectName: "questionText"

@@ -6,6 +6,7 @@
 #include "storage/DBBehaviour.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
+#include "vocabulary/lists/SpecLessonsCtrl.h"
 
 REGISTER_COMPONENT(AnswerResultPopup);
 
@@ -87,5 +88,5 @@ void AnswerResultPopup::addToSpec()
     if (isPulled())
         return;
     backClicked();
-    // TODO(exercises): SpecLessonsCtrl::addQuestion(currentQuestion, "pvp_answer", true);
+    SpecLessonsCtrl::addQuestion(currentQuestion, "pvp_answer", true);
 }

@@ -16,6 +16,7 @@
 #include "ui/popups/TextPopUp.h"
 #include "ui/popups/TwoBtnPopUp.h"
 #include "ui/tweens/Animations.h"
+#include "vocabulary/card/LikedButton.h"
 #include "vocabulary/sound/SoundManager.h"
 
 using enum GameType;
@@ -48,7 +49,8 @@ std::optional<TutorialSiries> tutorialFor(GameType type)
 
 QuizWin::QuizWin()
     : lessonProgress(Child<StepProgress>(this, "lessonProgress")),
-      autoSoundOffBtn(Child<AutoSoundToggle>(this, "autoSoundButton"))
+      autoSoundOffBtn(Child<AutoSoundToggle>(this, "autoSoundButton")),
+      likeButtonControll(Child<LikedButton>(this, "likeButton", Presence::Optional))
 {
 }
 
@@ -140,7 +142,8 @@ void QuizWin::showControls()
 {
     backBtn.setActive(canBeSavedHalfWay());
     hintBtn.setActive(qsm->isHintActive());
-    // TODO(exercises): the like button.
+    if (likeButtonControll)
+        likeButtonControll->SetData(currentQuestion.questionId);
     UpdateHintUI();
     if (runsOutOfTime())
         titleLabel.setActive(false);

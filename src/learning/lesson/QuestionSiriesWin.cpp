@@ -4,6 +4,7 @@
 #include "app/base/AppConfig.h"
 #include "app/base/Session.h"
 #include "engine/core/Log.h"
+#include "home/popups/RepeateActive.h"
 #include "home/words/WordFillerButton.h"
 #include "home/words/WordOrder.h"
 #include "learning/series/MapUpdate.h"
@@ -142,9 +143,8 @@ void QuestionSiriesWin::backClicked()
 {
     Window::backClicked();
     updateMapButton(stage_number);
-    if (!oldComplited && lw().isLessonComplited(stage_number)) {
-        // TODO(series): RepeateActive::push();
-    }
+    if (!oldComplited && lw().isLessonComplited(stage_number))
+        RepeateActive::push();
 }
 
 void QuestionSiriesWin::gameBtnClicked(GameType type)

@@ -4,6 +4,7 @@
 #include "app/base/AppConfig.h"
 #include "app/base/ConfigManager.h"
 #include "app/base/Session.h"
+#include "home/map/MainWinContaner.h"
 #include "home/profile/GetRankWin.h"
 #include "home/profile/LevelUp.h"
 #include "home/results/ExamResultWin.h"
@@ -208,7 +209,7 @@ void QuestionSireesManager::repeateSessionEnd()
         specLessonWorker().clearSpecLesson(stage_number);
     } else {
         ww().setWordsRepeated(answers);
-        // TODO(series): MainWinContaner::Offhand();
+        MainWinContaner::Offhand();
         failPopup::push();
     }
     updateMapButton(stage_number);

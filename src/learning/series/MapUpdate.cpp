@@ -1,9 +1,8 @@
 #include "learning/series/MapUpdate.h"
 
-#include "app/base/CommandDispatcher.h"
+#include "home/map/MainWinContaner.h"
 
 void updateMapButton(int number)
 {
-    // TODO(series): MainWinContaner::MAP_UPDATE_LEVEL_BTN
-    CommandDispatcher::SendEvent(CommandInt("MAP_UPDATE_LEVEL_BTN", number));
+    CommandDispatcher::SendEvent(CommandInt(MainWinContaner::MAP_UPDATE_LEVEL_BTN, number));
 }

@@ -1,8 +1,10 @@
 #include "learning/tutorial/TutorialLayout.h"
 
+#include "home/MainWin.h"
 #include "learning/exercises/QuizWin.h"
 #include "learning/lesson/QuestionSiriesWin.h"
 #include "ui/WinManager.h"
+#include "vocabulary/translator/TranslatorWin.h"
 
 namespace {
 
@@ -52,7 +54,9 @@ TutorialLayout pointer(double positionY, Locator target, double rotation, Vec2 o
 TutorialLayout startLayout(int state, const Ref<Window>& asker)
 {
     switch (state) {
-    case 3: return pointer(0, {/*MAP*/}, pointsUp, {0, -20}); // TODO(series): the map's first lesson.
+    case 3:
+        return pointer(0, locate(asker, &MainWin::getFirstOnMapLessonBtnPos, &MainWin::getLessonBtnSize), pointsUp,
+                       {0, -20});
     case 5:
         return pointer(-90, locate(asker, &QuestionSiriesWin::getLearnBtnPos, &QuestionSiriesWin::getLearnBtnSize),
                        pointsRight, {-200, 0});
@@ -86,10 +90,12 @@ TutorialLayout hintLayout(const Ref<Window>& asker)
     return layout;
 }
 
-TutorialLayout translatorLayout(int state, const Ref<Window>& /*asker*/)
+TutorialLayout translatorLayout(int state, const Ref<Window>& asker)
 {
-    // TODO(series): the translator's word.
-    return state == 2 ? pointer(0, {/*WORD*/}, pointsUp, {0, -30}) : message();
+    if (state != 2)
+        return message();
+    return pointer(0, locate(asker, &TranslatorWin::getWordHighlitePos, &TranslatorWin::getWordHighliteSize), pointsUp,
+                   {0, -30});
 }
 
 } // namespace
