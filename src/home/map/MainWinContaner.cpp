@@ -10,6 +10,7 @@
 #include "home/map/Scroll.h"
 #include "learning/tutorial/RaitmeBtns.h"
 #include "storage/DBBehaviour.h"
+#include "storage/content/Localization.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
 #include "ui/popups/TextPopUp.h"
@@ -119,9 +120,14 @@ void MainWinContaner::active()
 
 void MainWinContaner::announceRepetition(int lesson)
 {
-    const DateTime dueTime = Utils::localTime().date().addHours(ConfigManager::getRepeateTime());
-    TextPopUp::Push(localize("str_repeate"),
-                    localize("str_repeate_start_popup_info", lesson, dueTime.toString("HH.mm")));
+    const QString dueTime = Utils::localTime().date().addHours(ConfigManager::getRepeateTime()).toString("HH.mm");
+    const Ref<TextPopUp> notice = TextPopUp::Push({}, {});
+    const auto write = [notice, lesson, dueTime] {
+        notice->setText(localize("str_repeate_start_popup_info", lesson, dueTime), localize("str_repeate"));
+    };
+    write();
+    // The notice may stay open under a window in which the learner picks another language.
+    CommandDispatcher::Bind(Localization::LOCAL_UPDATED, notice.get(), [write](const Command&) { write(); });
 }
 
 void MainWinContaner::Update()

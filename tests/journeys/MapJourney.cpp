@@ -1,0 +1,279 @@
+#include "engine/core/Clock.h"
+#include "home/map/CourseLayout.h"
+#include "storage/DBBehaviour.h"
+#include "support/AppTest.h"
+#include "support/MapProgress.h"
+#include "ui/UIManager.h"
+#include "ui/WinManager.h"
+
+namespace {
+
+constexpr int courses = 6;
+constexpr int lessonsInCourse = 50;
+
+QString lesson(int number)
+{
+    return "lesson" + toText(number);
+}
+
+QString exam(int number)
+{
+    return "exam" + toText(number);
+}
+
+class MapJourney : public AppTest {
+protected:
+    void startOn(const QString& mapType)
+    {
+        app.seedReturningLearner();
+        app.seed([&] { sw().setMapType(mapType); });
+        app.start();
+    }
+
+    /// A finger across the middle of the map, from right to left for a positive `pages`.
+    void swipe(int pages)
+    {
+        const Vec2 middle = app.find("viewPort").worldPosition();
+        for (int i = 0; i < std::abs(pages); ++i) {
+            const double side = pages > 0 ? 1 : -1;
+            app.drag(middle + Vec2{200 * side, -300}, middle + Vec2{-200 * side, -300});
+            app.runFor(1);
+        }
+    }
+
+    void turn(const QString& arrow)
+    {
+        app.tap(arrow);
+        app.runFor(1);
+    }
+
+    QString courseName() const { return app.text("chapterName"); }
+
+    /// Whatever a tap on a lesson asks first is answered so that the lesson starts.
+    void agreeToStart()
+    {
+        for (const char* answer : {"str_yes", "str_recomendation_popup_now"}) {
+            if (app.currentWindow() == "TwoBtnPopUp" && app.seesText(localize(answer)))
+                app.tapText(localize(answer));
+        }
+    }
+
+    void leaveToMap()
+    {
+        for (int tries = 0; app.currentWindow() != "MainWin"; ++tries) {
+            ASSERT_LT(tries, 5) << app.currentWindow().toStdString();
+            app.back();
+            if (app.currentWindow() == "TwoBtnPopUp")
+                app.tapText(localize("str_quit"));
+            app.runFor(0.5);
+        }
+    }
+};
+
+class BothMaps : public MapJourney, public testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+TEST_F(MapJourney, TheFirstStartAsksForTheLanguageAndTheCourseAndOpensTheMapThere)
+{
+    // A device language that the app does not speak.
+    app.options.systemLanguage = QLocale::German;
+    app.start();
+    ASSERT_EQ(app.currentWindow(), "ChangeLangPopup");
+    app.tap("es");
+    ASSERT_EQ(app.currentWindow(), "ChoiseLevelPopup");
+    EXPECT_EQ(app.text("ChoiseLevelPopup/title"), localize("str_choise_level_title"));
+    app.tap("intermidButton");
+    app.runFor(1);
+
+    EXPECT_EQ(sw().getCourseNumber(), 2);
+    EXPECT_TRUE(lw().isLessonOpened(51) && lw().isLessonOpened(53) && !lw().isLessonOpened(54));
+    EXPECT_TRUE(app.sees(lesson(51)));
+    EXPECT_EQ(courseName(), localize("str_chapter2"));
+    ASSERT_EQ(app.events("choise_level_clicked").size(), 1u);
+    EXPECT_EQ(app.events("choise_level_clicked")[0]["course_number"], 2);
+
+    app.restart();
+    EXPECT_NE(app.currentWindow(), "ChoiseLevelPopup");
+    EXPECT_NE(app.currentWindow(), "ChangeLangPopup");
+    EXPECT_TRUE(app.sees(lesson(51)));
+    EXPECT_EQ(app.events("Map_appeared_first_time").size(), 1u);
+}
+
+TEST_F(MapJourney, AStoredCourseThatDoesNotExistOpensTheNearestOne)
+{
+    app.seedReturningLearner();
+    app.seed([] { sw().setCourseNumber(9); });
+    app.start();
+    EXPECT_EQ(courseName(), localize("str_chapter6"));
+    EXPECT_TRUE(app.sees(lesson(251)));
+}
+
+TEST_P(BothMaps, EveryCourseIsReachedByDragAndByArrow)
+{
+    startOn(GetParam());
+    const bool big = QString(GetParam()) == "big_map";
+    const int pagesPerCourse = big ? 1 : CourseLayout::pagesInCourse;
+    const int lastPage = courses * pagesPerCourse - 1;
+    const auto firstLessonOn = [&](int page) {
+        return big ? page * lessonsInCourse + 1 : CourseLayout::firstLessonOnPage(page);
+    };
+
+    EXPECT_FALSE(app.canTap(app.find("prevChapterBtn")));
+    for (int page = 1; page <= lastPage; ++page) {
+        swipe(1);
+        ASSERT_TRUE(app.sees(lesson(firstLessonOn(page)))) << page;
+        EXPECT_EQ(courseName(), localize("str_chapter" + toText(page / pagesPerCourse + 1)));
+    }
+    swipe(1);
+    EXPECT_TRUE(app.sees(lesson(firstLessonOn(lastPage))));
+    EXPECT_FALSE(app.canTap(app.find("nextChapterBtn")));
+
+    for (int page = lastPage - 1; page >= 0; --page) {
+        turn("prevChapterBtn");
+        ASSERT_TRUE(app.sees(lesson(firstLessonOn(page)))) << page;
+    }
+    EXPECT_EQ(courseName(), localize("str_chapter1"));
+    turn("nextChapterBtn");
+    EXPECT_TRUE(app.sees(lesson(firstLessonOn(1))));
+}
+
+TEST_P(BothMaps, TheLastLessonAndTheLastExamOfEveryCourseCanBeStarted)
+{
+    app.seed([] {
+        for (int course = 1; course <= courses; ++course) {
+            MapProgress::complete(course * lessonsInCourse - 1);
+            MapProgress::complete(course * lessonsInCourse);
+        }
+    });
+    startOn(GetParam());
+    if (app.currentWindow() == "TextPopUp")
+        app.tap("okButton");
+
+    for (int course = 1; course <= courses; ++course) {
+        const int last = course * lessonsInCourse;
+        while (!app.sees(lesson(last)))
+            turn("nextChapterBtn");
+        app.tap(lesson(last));
+        agreeToStart();
+        ASSERT_EQ(app.currentWindow(), "QuestionSiriesWin") << last;
+        leaveToMap();
+
+        // The first tap on an exam whose lessons are done draws its words; the second offers the difficulties.
+        app.tap(exam(last + 1));
+        app.tap(exam(last + 1));
+        ASSERT_EQ(app.currentWindow(), "ChoiseExamTypePopup") << last + 1;
+        app.tap("beginerButton");
+        app.runFor(1);
+        EXPECT_TRUE(examWorker().isExamSessionExists(last + 1));
+        EXPECT_NE(app.currentWindow(), "MainWin");
+        leaveToMap();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BothMaps, testing::Values("big_map", "small_map"));
+
+TEST_F(MapJourney, TheBigMapScrollsToItsLastRowByDragAndWheelAndNoFurther)
+{
+    startOn("big_map");
+    const Node grid = app.find("lessonsHolder");
+    const double top = grid.anchoredPosition().y;
+    const Vec2 middle = app.find("viewPort").worldPosition();
+
+    app.drag(middle + Vec2{0, -300}, middle + Vec2{0, 200});
+    app.runFor(2);
+    const double dragged = grid.anchoredPosition().y - top;
+    EXPECT_GT(dragged, 400);
+
+    app.simulator().wheel(middle, 100);
+    app.runFor(1);
+    EXPECT_TRUE(app.canTap(app.find(exam(51))));
+    EXPECT_TRUE(app.canTap(app.find(lesson(50))));
+    const double bottom = grid.anchoredPosition().y;
+    app.simulator().wheel(middle, 5);
+    app.runFor(1);
+    EXPECT_EQ(grid.anchoredPosition().y, bottom);
+
+    app.simulator().wheel(middle, -100);
+    app.runFor(1);
+    EXPECT_EQ(grid.anchoredPosition().y, top);
+}
+
+TEST_F(MapJourney, ButtonsShowTheirStatesAndFollowTheClockIntoTheNewYear)
+{
+    Clock::setVirtualTime(DateTime(2027, 12, 31, 12, 0));
+    app.seedReturningLearner();
+    app.seed([] {
+        MapProgress::master(1);
+        MapProgress::complete(2);
+        MapProgress::plan(4, 9);
+        MapProgress::begin(4, 1);
+        MapProgress::begin(8, 3);
+    });
+    app.start();
+
+    EXPECT_EQ(Image(app.find("lesson1/stateIcon")).sprite(), "icon_check_double");
+    EXPECT_EQ(Image(app.find("lesson1/infoBack")).color(), WinManager::greenColor);
+    EXPECT_FALSE(app.sees("lesson1/levelNumberLabel"));
+    EXPECT_EQ(Image(app.find("lesson2/stateIcon")).sprite(), "icon_check");
+    EXPECT_EQ(Image(app.find("lesson2/infoBack")).color(), WinManager::blueColor);
+    EXPECT_EQ(Image(app.find("lesson4/infoBack")).color(), WinManager::redColor);
+    EXPECT_EQ(Label(app.find("lesson4/levelNumberLabel")).color(), Color::white());
+    EXPECT_EQ(Label(app.find("lesson11/levelNumberLabel")).color(), Color::black());
+    EXPECT_FALSE(app.sees("lesson11/scheduleLabel"));
+
+    const auto plan = [&](int number) {
+        const QString label = lesson(number) + "/scheduleLabel";
+        return app.sees(label) ? app.text(label) : QString();
+    };
+    // The start took some seconds of the minute.
+    EXPECT_EQ(plan(2), "26:59");
+    EXPECT_EQ(plan(4), localize("str_today"));
+    EXPECT_EQ(Image(app.find("lesson4/scheduleBack")).color(), WinManager::redColor);
+    EXPECT_EQ(plan(5), localize("str_tomorrow"));
+    EXPECT_EQ(Image(app.find("lesson5/scheduleBack")).color(), WinManager::greenColor);
+    EXPECT_EQ(plan(6), "02.01");
+    EXPECT_EQ(plan(8), "") << "a partly completed lesson waits for no date";
+    EXPECT_EQ(plan(9), "05.01");
+
+    Clock::setVirtualTime(DateTime(2027, 12, 31, 12, 1, 30));
+    app.runFor(1);
+    EXPECT_EQ(plan(2), "26:58");
+
+    Clock::setVirtualTime(DateTime(2028, 1, 1, 14, 59, 30));
+    app.runFor(1);
+    EXPECT_EQ(plan(2), "00:00");
+    EXPECT_FALSE(app.sees("lesson2/repeateIcon"));
+    EXPECT_EQ(plan(5), localize("str_tomorrow"));
+    EXPECT_EQ(plan(6), "03.01");
+
+    Clock::setVirtualTime(DateTime(2028, 1, 1, 15, 0));
+    app.runFor(61);
+    EXPECT_EQ(plan(2), "");
+    EXPECT_EQ(app.text("lesson2/repeateIcon/count"), "10");
+}
+
+TEST_F(MapJourney, ADueRepetitionIsAnnouncedOnceAndInTheLanguageChosenOverIt)
+{
+    app.seedReturningLearner();
+    app.seed([] { MapProgress::complete(1); });
+    app.restartAt(Clock::now().addDays(1).date().addHours(16));
+    ASSERT_EQ(app.currentWindow(), "TextPopUp");
+    EXPECT_EQ(app.text("TextPopUp/text"), localize("str_repeate_start_popup_info", 1, "15.00"));
+    EXPECT_TRUE(app.sees("lesson1/repeateIcon"));
+
+    UIManager::Show(WindowType::WindowTypeProfile);
+    app.settle();
+    app.tap("languageButton");
+    app.tap("pt");
+    app.back();
+    ASSERT_EQ(app.currentWindow(), "TextPopUp");
+    EXPECT_EQ(app.text("TextPopUp/title"), localize("str_repeate").toUpper());
+    EXPECT_EQ(app.text("TextPopUp/text"), localize("str_repeate_start_popup_info", 1, "15.00"));
+
+    app.tap("okButton");
+    UIManager::Show(WindowType::WindowTypeProfile);
+    app.settle();
+    app.back();
+    EXPECT_EQ(app.currentWindow(), "MainWin");
+}
