@@ -277,3 +277,65 @@ TEST_F(MapJourney, ADueRepetitionIsAnnouncedOnceAndInTheLanguageChosenOverIt)
     app.back();
     EXPECT_EQ(app.currentWindow(), "MainWin");
 }
+
+TEST_F(MapJourney, TheSwitchTradesTheMapsBackAndForthAndTheBackKeyAsksBeforeQuitting)
+{
+    startOn("big_map");
+    app.tap("changeMapButton");
+    app.runFor(1);
+    EXPECT_TRUE(app.sees("smallMap/lesson1"));
+    EXPECT_FALSE(app.sees("map"));
+    app.tap("changeMapButton");
+    app.runFor(1);
+    EXPECT_TRUE(app.sees("map/lesson1"));
+    std::vector<QVariant> types;
+    for (const QVariantMap& event : app.events("map_type_change"))
+        types.push_back(event["map_type"]);
+    EXPECT_THAT(types, testing::ElementsAre("small_map", "big_map"));
+
+    app.back();
+    EXPECT_EQ(app.currentWindow(), "TwoBtnPopUp");
+    EXPECT_EQ(app.text("TwoBtnPopUp/title"), localize("str_quit_win_title").toUpper());
+    app.tapText(localize("str_stay"));
+    EXPECT_EQ(app.currentWindow(), "MainWin");
+}
+
+TEST_F(MapJourney, ALessonOfAnotherCourseAsksFirstAndNoLeadsBackToTheCourse)
+{
+    startOn("big_map");
+    swipe(1);
+    app.tap(lesson(51));
+    ASSERT_EQ(app.currentWindow(), "TwoBtnPopUp");
+    EXPECT_EQ(app.text("TwoBtnPopUp/text"), localize("str_change_course_text", 1, 2));
+    app.tapText(localize("str_no"));
+    app.runFor(1);
+    EXPECT_TRUE(app.sees(lesson(1)));
+    EXPECT_EQ(sw().getCourseNumber(), 1);
+
+    swipe(1);
+    app.tap(lesson(51));
+    app.tapText(localize("str_yes"));
+    EXPECT_EQ(app.currentWindow(), "QuestionSiriesWin");
+    EXPECT_EQ(sw().getCourseNumber(), 2);
+}
+
+TEST_F(MapJourney, TheExamChoiceShowsWhichDifficultiesArePassed)
+{
+    app.seed([] {
+        for (int number = 1; number <= 4; ++number)
+            MapProgress::complete(number);
+        MapProgress::openExam(5, 2);
+    });
+    startOn("big_map");
+    if (app.currentWindow() == "TextPopUp")
+        app.tap("okButton");
+    app.tap(exam(5));
+    ASSERT_EQ(app.currentWindow(), "ChoiseExamTypePopup");
+    const std::vector<std::pair<QString, bool>> rows{
+        {"beginerButton", true}, {"intermidButton", true}, {"advancedButton", false}};
+    for (const auto& [row, passed] : rows) {
+        const Label progress(app.find(row + "/progress"));
+        EXPECT_EQ(progress.text(), passed ? "20/20" : "0/20") << row.toStdString();
+        EXPECT_EQ(progress.color() == WinManager::greenColor, passed) << row.toStdString();
+    }
+}
