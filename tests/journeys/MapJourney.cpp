@@ -339,3 +339,43 @@ TEST_F(MapJourney, TheExamChoiceShowsWhichDifficultiesArePassed)
         EXPECT_EQ(progress.color() == WinManager::greenColor, passed) << row.toStdString();
     }
 }
+
+TEST_F(MapJourney, TheTopBarCountsUpToTheWordsStudiedAndMarksStatisticsNotSeenToday)
+{
+    app.seed([] {
+        MapProgress::complete(1);
+        sw().setLastStatWatchTime(Clock::utcNow().date().addDays(-1));
+    });
+    startOn("big_map");
+    app.runFor(1);
+    EXPECT_EQ(app.text("wordsStudiedLabel"), "10");
+    EXPECT_EQ(app.text("studiedLabel"), localize("str_learned_words_skiped", 10, 0));
+    ASSERT_TRUE(app.sees("redCircleStats"));
+
+    app.tap("statsButton");
+    EXPECT_EQ(app.currentWindow(), "StatisticWin");
+    app.back();
+    EXPECT_FALSE(app.sees("redCircleStats"));
+    app.restart();
+    EXPECT_FALSE(app.sees("redCircleStats"));
+    app.restartAt(Clock::now().addDays(1));
+    EXPECT_TRUE(app.sees("redCircleStats"));
+}
+
+TEST_F(MapJourney, TheSmallMapStaysPutUnderAVerticalDragAndTurnsItsPagesByWheel)
+{
+    startOn("small_map");
+    const Node holder = app.find("lessonsHolder");
+    const Vec2 before = holder.worldPosition();
+    const Vec2 middle = app.find("viewPort").worldPosition();
+    app.drag(middle + Vec2{0, -300}, middle + Vec2{0, 200});
+    app.runFor(1);
+    EXPECT_EQ(holder.worldPosition(), before);
+
+    app.simulator().wheel(middle, 1);
+    app.runFor(1);
+    EXPECT_TRUE(app.sees(lesson(5)));
+    app.simulator().wheel(middle, -1);
+    app.runFor(1);
+    EXPECT_TRUE(app.sees(lesson(1)));
+}
