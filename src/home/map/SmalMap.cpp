@@ -89,6 +89,7 @@ void SmalMap::setPageWillBeActive(int page)
 void SmalMap::setPageActive(int page)
 {
     currentPage = page;
+    curentChapter = courseOfPage(page);
     lessonsHolderFake->node().setActive(false);
     chapterProgressInfo->setChapter(shownCourse());
     updateLessonsPos();
@@ -103,12 +104,17 @@ void SmalMap::updateLessonsPos()
 
 int SmalMap::shownCourse() const
 {
-    return courseOfPage(currentPage);
+    return curentChapter;
+}
+
+std::vector<int> SmalMap::lessonsInCurrentPage() const
+{
+    return lessonsOnPage(currentPage);
 }
 
 int SmalMap::getRepeateLevel() const
 {
-    return lw().getFirstRepeate(lessonsOnPage(currentPage));
+    return lw().getFirstRepeate(lessonsInCurrentPage());
 }
 
 Vec2 SmalMap::getLessonBtnSize() const

@@ -27,10 +27,13 @@ private:
 
     /// The page of the lesson played last.
     int computeCurrentPage() const;
+    std::vector<int> lessonsInCurrentPage() const;
     static void fillPage(const LessonsHolder& holder, int page);
 
     Child<OfferHolderSmallMap> offerHolder{this, "offersHolder"};
     Ref<LessonsHolder> lessonsHolderFake = Child<LessonsHolder>(this, "lessonsHolderFake");
     /// Counted from 0 over all courses.
     int currentPage = 0;
+    /// The course of that page, from 1.
+    int curentChapter = 1;
 };

@@ -9,6 +9,7 @@ namespace {
 constexpr double usualCell = 136;
 constexpr double longScreenCell = 120;
 constexpr double longScreenBadge = 55;
+constexpr double negligible = 0.1;
 
 } // namespace
 
@@ -29,7 +30,15 @@ void IMapButton::SetData(const Level&, const LessonProgres&, int)
 
 void IMapButton::setPos(int index, bool ratemeShowed)
 {
-    node().setAnchoredPosition(CourseLayout::gridPosition(index, node().size(), ratemeShowed));
+    posI = index;
+    updatePos(ratemeShowed);
+}
+
+void IMapButton::updatePos(bool ratemeShowed)
+{
+    const Vec2 target = CourseLayout::gridPosition(posI, node().size(), ratemeShowed);
+    if (std::abs(node().anchoredPosition().y - target.y) > negligible)
+        node().setAnchoredPosition(target);
 }
 
 void IMapButton::setNumber(int number)

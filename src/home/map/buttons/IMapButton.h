@@ -21,9 +21,13 @@ public:
     virtual bool showsCountdown() const { return false; }
     /// Takes its place in the big map's grid.
     void setPos(int index, bool ratemeShowed);
+    /// Moves to the grid cell `posI`, lower while the rate-me slot shows.
+    virtual void updatePos(bool ratemeShowed);
 
     const bool isExam;
     int levelNumber = 0;
+    /// The index in the big map's grid.
+    int posI = 0;
 
 protected:
     explicit IMapButton(bool isExam);
