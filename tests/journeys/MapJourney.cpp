@@ -379,3 +379,18 @@ TEST_F(MapJourney, TheSmallMapStaysPutUnderAVerticalDragAndTurnsItsPagesByWheel)
     app.runFor(1);
     EXPECT_TRUE(app.sees(lesson(1)));
 }
+
+TEST_F(MapJourney, OnceTheRateMeQuestionIsAnsweredItsRowClosesUp)
+{
+    startOn("big_map");
+    const double below = app.find(lesson(13)).worldPosition().y;
+    const double above = app.find(lesson(12)).worldPosition().y;
+    EXPECT_NEAR(above - below, 141 + 165, 0.1) << "the fourth row stands below the question";
+
+    app.tap("raitmeBtns/leftBtn");
+    app.tap("raitmeBtns/leftBtn");
+    WinManager::instance().ActiveCurrent();
+    app.runFor(1);
+    EXPECT_FALSE(app.sees("raitmeBtns"));
+    EXPECT_NEAR(app.find(lesson(12)).worldPosition().y - app.find(lesson(13)).worldPosition().y, 141, 0.1);
+}
