@@ -319,16 +319,27 @@ TEST_F(MapJourney, ALessonOfAnotherCourseAsksFirstAndNoLeadsBackToTheCourse)
     EXPECT_EQ(sw().getCourseNumber(), 2);
 }
 
-TEST_F(MapJourney, TheExamChoiceShowsWhichDifficultiesArePassed)
+TEST_F(MapJourney, ExamsShowTheirStarsAndOpenWordsAndTheChoiceWhichDifficultiesArePassed)
 {
     app.seed([] {
-        for (int number = 1; number <= 4; ++number)
+        for (int number = 1; number <= 8; ++number)
             MapProgress::complete(number);
         MapProgress::openExam(5, 2);
+        MapProgress::openExam(9, 0);
     });
     startOn("big_map");
     if (app.currentWindow() == "TextPopUp")
         app.tap("okButton");
+
+    std::vector<Color> stars;
+    for (const Node& star : app.find("exam5/stars").children())
+        stars.push_back(Image(star).color());
+    const Color grey{0.8, 0.8, 0.8, 1};
+    EXPECT_THAT(stars, testing::ElementsAre(WinManager::darkBlueColor, WinManager::darkBlueColor, grey));
+    EXPECT_FALSE(app.sees("exam5/repeateIcon"));
+    EXPECT_EQ(app.text("exam9/repeateIcon/count"), "20");
+    EXPECT_EQ(Image(app.find("exam9/infoBack")).color(), WinManager::blueColor);
+    EXPECT_EQ(Image(app.find("exam9/stars").children().front()).color(), grey);
     app.tap(exam(5));
     ASSERT_EQ(app.currentWindow(), "ChoiseExamTypePopup");
     const std::vector<std::pair<QString, bool>> rows{
