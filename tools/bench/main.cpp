@@ -65,7 +65,8 @@ int main(int argc, char** argv)
         for (const auto& [name, measure] : benchmarks) {
             if (!only.match(name).hasMatch())
                 continue;
-            for (const auto& [key, value] : measure().items()) {
+            const Figures measured = measure();
+            for (const auto& [key, value] : measured.items()) {
                 figures[key] = value;
                 const auto limit = limits.find(key);
                 if (limit != limits.end() && value.get<double>() > limit->second)
