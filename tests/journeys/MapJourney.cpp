@@ -405,3 +405,25 @@ TEST_F(MapJourney, OnceTheRateMeQuestionIsAnsweredItsRowClosesUp)
     EXPECT_FALSE(app.sees("raitmeBtns"));
     EXPECT_NEAR(app.find(lesson(12)).worldPosition().y - app.find(lesson(13)).worldPosition().y, 141, 0.1);
 }
+
+TEST_F(MapJourney, StartingTomorrowsLessonTodayMovesThePlanOnceTheMapIsBack)
+{
+    app.seed([] { MapProgress::plan(1, 5); });
+    startOn("big_map");
+    EXPECT_EQ(app.text("lesson2/scheduleLabel"), localize("str_tomorrow"));
+    app.tap(lesson(2));
+    ASSERT_EQ(app.currentWindow(), "TwoBtnPopUp");
+    app.tapText(localize("str_recomendation_popup_delay"));
+    EXPECT_EQ(app.currentWindow(), "MainWin");
+    app.tap(lesson(2));
+    app.tapText(localize("str_recomendation_popup_now"));
+    ASSERT_EQ(app.currentWindow(), "QuestionSiriesWin");
+    leaveToMap();
+    app.runFor(1);
+
+    EXPECT_EQ(app.text("lesson2/scheduleLabel"), localize("str_today"));
+    EXPECT_EQ(app.text("lesson3/scheduleLabel"), localize("str_tomorrow"));
+    EXPECT_FALSE(app.sees("lesson1/scheduleLabel"));
+    ASSERT_EQ(app.events("First_lesson_tap").size(), 1u);
+    EXPECT_EQ(app.events("First_lesson_tap")[0]["lesson_number"], 2);
+}
