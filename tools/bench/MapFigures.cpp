@@ -3,7 +3,9 @@
 #include "app/base/AppConfig.h"
 #include "engine/scene/Scene.h"
 #include "learning/lesson/QuestionSiriesWin.h"
+#include "storage/DBBehaviour.h"
 #include "storage/DBController.h"
+#include "storage/content/QuestionsConfig.h"
 #include "support/AppDriver.h"
 #include "support/SeededProgress.h"
 #include "ui/UIManager.h"
@@ -56,6 +58,16 @@ double percentile99(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() * 99 / 100];
 }
 
+void fillTheLists()
+{
+    for (int lesson = 1; !specLessonWorker().isSpecLessonsFulled(); ++lesson) {
+        for (Question word : QuestionsConfig::instance().getQuestionByLesson(lesson)) {
+            if (specLessonWorker().addWordToSpecLesson(word) < DBSpecLessonWorker::AlreadyKept)
+                return;
+        }
+    }
+}
+
 void learnEverything(AppDriver& app)
 {
     app.seedReturningLearner();
@@ -63,6 +75,7 @@ void learnEverything(AppDriver& app)
         DBController::Instance()->BeginTransaction();
         for (int lesson = 1; lesson <= Quorvin::AppConfig::ExercisesCount(); ++lesson)
             SeededProgress::learnLesson(lesson, lesson % 4);
+        fillTheLists();
         DBController::Instance()->EndTransaction();
         sw().setCourseNumber(1);
     });
