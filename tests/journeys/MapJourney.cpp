@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "home/map/CourseLayout.h"
+#include "home/map/MainWinContaner.h"
 #include "storage/DBBehaviour.h"
 #include "support/AppTest.h"
 #include "support/MapProgress.h"
@@ -426,4 +427,23 @@ TEST_F(MapJourney, StartingTomorrowsLessonTodayMovesThePlanOnceTheMapIsBack)
     EXPECT_FALSE(app.sees("lesson1/scheduleLabel"));
     ASSERT_EQ(app.events("First_lesson_tap").size(), 1u);
     EXPECT_EQ(app.events("First_lesson_tap")[0]["lesson_number"], 2);
+}
+
+TEST_F(MapJourney, AFinishedSeriesRedrawsItsLessonAndWhatFollowsAndAFullRedrawWaitsForTheMap)
+{
+    startOn("big_map");
+    for (int number = 1; number <= 4; ++number)
+        MapProgress::complete(number);
+    MapProgress::openExam(5, 1);
+    CommandDispatcher::SendEvent(CommandInt(MainWinContaner::MAP_UPDATE_LEVEL_BTN, 4));
+    EXPECT_EQ(Image(app.find("lesson4/stateIcon")).sprite(), "icon_check");
+    EXPECT_EQ(Image(app.find("exam5/stars").children().front()).color(), WinManager::darkBlueColor);
+    EXPECT_TRUE(app.sees("lesson2/levelNumberLabel")) << "the lessons before stay as they were";
+
+    CommandDispatcher::SendEvent(MainWinContaner::MAP_UPDATE_ALL_LESSONS);
+    app.runFor(1);
+    EXPECT_TRUE(app.sees("lesson2/levelNumberLabel"));
+    WinManager::instance().ActiveCurrent();
+    app.runFor(1);
+    EXPECT_EQ(Image(app.find("lesson2/stateIcon")).sprite(), "icon_check");
 }
