@@ -74,3 +74,17 @@ PICTURE(RepeateActive)
     app.start();
     RepeateActive::push();
 }
+
+PICTURE(BigMapOnNewYearsEve)
+{
+    Clock::setVirtualTime(DateTime(2027, 12, 31, 18, 0));
+    app.seed([] {
+        MapProgress::master(1);
+        MapProgress::complete(2);
+        MapProgress::plan(4, 9);
+        MapProgress::begin(4, 1);
+        MapProgress::begin(8, 3);
+        sw().setRateMeClicked(true);
+    });
+    app.start();
+}
