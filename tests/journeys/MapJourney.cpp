@@ -447,3 +447,17 @@ TEST_F(MapJourney, AFinishedSeriesRedrawsItsLessonAndWhatFollowsAndAFullRedrawWa
     app.runFor(1);
     EXPECT_EQ(Image(app.find("lesson2/stateIcon")).sprite(), "icon_check");
 }
+
+TEST_F(MapJourney, OnAScreenTallerThanTheGridTheMapDoesNotScroll)
+{
+    app.screen = {250, 900};
+    startOn("big_map");
+    const Node grid = app.find("lessonsHolder");
+    const double top = grid.anchoredPosition().y;
+    const Vec2 middle = app.find("viewPort").worldPosition();
+    app.simulator().wheel(middle, 10);
+    app.drag(middle + Vec2{0, -300}, middle + Vec2{0, 200});
+    app.runFor(2);
+    EXPECT_EQ(grid.anchoredPosition().y, top);
+    EXPECT_TRUE(app.canTap(app.find(exam(51))));
+}
