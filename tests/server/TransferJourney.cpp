@@ -1,0 +1,156 @@
+#include "backend/Server.h"
+#include "storage/DBBehaviour.h"
+#include "support/AppTest.h"
+#include "support/SeededProgress.h"
+#include "support/fakes/FakeDesktop.h"
+#include "ui/UIManager.h"
+#include "ui/overlay/Loader.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using testing::HasSubstr;
+using testing::SizeIs;
+
+namespace {
+
+/// Devices that share one real server on loopback, which lets a transfer code be used on one other device.
+class TransferJourney : public AppTest {
+protected:
+    TransferJourney()
+        : server({.dataDir = serverFolder.path().toStdString(), .requiredVersion = "1.0.0", .deviceLimit = 1})
+    {
+        app.settings << formatText(R"({"server": {"host": "127.0.0.1:{0}", "signingKey": "{1}"}})", server.port(),
+                                   QString::fromStdString(server.signingKey()))
+                            .toUtf8();
+    }
+
+    /// Starts a device that has registered with the server, on its profile.
+    void startOnProfile()
+    {
+        app.start();
+        app.runUntil([] { return sw().getServerId() > 0; });
+        if (app.currentWindow() == "TextPopUp")
+            app.tap("okButton");
+        UIManager::Show(WindowType::WindowTypeProfile);
+        app.settle();
+    }
+
+    /// The code that the upload pop-up shows.
+    QString uploadProgress()
+    {
+        app.tap("sendSaveButton");
+        app.tap("uploadButton");
+        app.runUntil([this] { return app.sees("codeLabel") && !app.text("codeLabel").isEmpty(); });
+        EXPECT_FALSE(Quorvin::Loader::isShown());
+        return app.text("codeLabel");
+    }
+
+    void typeCode(const QString& code)
+    {
+        app.tap("receiveSaveButton");
+        app.type("codeInput", code);
+        app.tap("okButton");
+        app.runUntil([] { return !Quorvin::Loader::isShown(); });
+        app.settle();
+    }
+
+    QTemporaryDir serverFolder;
+    backend::Server server;
+};
+
+TEST_F(TransferJourney, ProgressMovesByCodeToAsManyDevicesAsTheServerAllows)
+{
+    app.seedReturningLearner();
+    app.seed([] {
+        SeededProgress::learnLesson(1);
+        sw().setPlayerName("Ана");
+    });
+    startOnProfile();
+    const int ownId = sw().getServerId();
+    const QString code = uploadProgress();
+    EXPECT_THAT(app.log.lines().join('\n').toStdString(), testing::Not(HasSubstr(code.toStdString())));
+
+    app.switchDevice();
+    app.seedReturningLearner();
+    startOnProfile();
+    typeCode(code);
+    EXPECT_FALSE(app.sees("TextPopUp"));
+    EXPECT_EQ(sw().getPlayerName(), "Ана");
+    EXPECT_EQ(sw().getServerId(), ownId);
+    EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), int(SeededProgress::wordsOf(1).size()));
+
+    app.switchDevice();
+    app.seedReturningLearner();
+    app.seed([] { sw().setPlayerName("Bo"); });
+    startOnProfile();
+    typeCode(code);
+    app.waitFor("TextPopUp");
+    EXPECT_EQ(app.text("TextPopUp/text"), localize("str_transfer_device_limit"));
+    EXPECT_EQ(app.text("TextPopUp/title"), localize("str_transfer").toUpper());
+    EXPECT_EQ(sw().getPlayerName(), "Bo");
+    EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), 0);
+}
+
+TEST_F(TransferJourney, SupportGetsTheLogsAndASaveThatOpensAnywhere)
+{
+    app.seedReturningLearner();
+    app.seed([] {
+        SeededProgress::learnLesson(1);
+        sw().setEmail("ana@example.org");
+    });
+    startOnProfile();
+    app.tap("mailButton");
+    app.runUntil([this] { return !app.device.desktop->opened.isEmpty(); });
+    app.settle();
+    EXPECT_FALSE(Quorvin::Loader::isShown());
+
+    ASSERT_THAT(app.device.desktop->opened, SizeIs(1));
+    const QString mail = app.device.desktop->opened.at(0);
+    EXPECT_TRUE(mail.startsWith("mailto:?subject=Tarvelo%20feedback&body=")) << mail.toStdString();
+    EXPECT_FALSE(mail.contains('+'));
+    const QString body = QUrl::fromPercentEncoding(mail.toUtf8());
+    const auto reference = QRegularExpression(R"(\ncontactTS: ([a-z0-9]{8})/(_\S+)\n)").match(body);
+    ASSERT_TRUE(reference.hasMatch()) << body.toStdString();
+    EXPECT_TRUE(body.contains("\nEmail: ana@example.org"));
+    EXPECT_FALSE(body.contains("GoogleId: "));
+
+    // The support code is not bound to devices, and skips the version check.
+    for (int device = 0; device < 2; ++device) {
+        app.switchDevice();
+        app.seedReturningLearner();
+        startOnProfile();
+        typeCode(reference.captured(2));
+        EXPECT_FALSE(app.sees("TextPopUp"));
+        EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), int(SeededProgress::wordsOf(1).size()));
+    }
+}
+
+TEST_F(TransferJourney, AnOldAppAsksForTheUpdateUntilTheVersionIsAccepted)
+{
+    app.options.version = "0.9.0";
+    app.seedReturningLearner();
+    app.start();
+    app.waitFor("ForceUpdate");
+    EXPECT_EQ(app.text("ForceUpdate/title"), localize("str_force_update_title").toUpper());
+    EXPECT_EQ(app.text("ForceUpdate/text"), localize("str_force_update_text"));
+
+    app.tap("updateButton");
+    ASSERT_THAT(app.device.desktop->opened, SizeIs(1));
+    EXPECT_TRUE(app.device.desktop->opened.at(0).startsWith("market://details?id="));
+    app.tapAt({10, 10});
+    EXPECT_TRUE(app.sees("ForceUpdate")) << "neither the shadow nor anything under it leads away";
+
+    app.back();
+    EXPECT_EQ(app.currentWindow(), "TwoBtnPopUp");
+    app.tapText(localize("str_stay"));
+    EXPECT_EQ(app.currentWindow(), "ForceUpdate");
+
+    sw().setVersionIsOk(true);
+    app.tap("updateButton");
+    EXPECT_FALSE(app.sees("ForceUpdate"));
+    EXPECT_THAT(app.device.desktop->opened, SizeIs(1));
+}
+
+} // namespace
