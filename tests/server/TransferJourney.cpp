@@ -1,6 +1,8 @@
 #include "backend/Server.h"
 #include "storage/DBBehaviour.h"
+#include "storage/saves/SaveArchive.h"
 #include "support/AppTest.h"
+#include "support/FakeHttpServer.h"
 #include "support/SeededProgress.h"
 #include "support/fakes/FakeDesktop.h"
 #include "ui/UIManager.h"
@@ -151,6 +153,90 @@ TEST_F(TransferJourney, AnOldAppAsksForTheUpdateUntilTheVersionIsAccepted)
     app.tap("updateButton");
     EXPECT_FALSE(app.sees("ForceUpdate"));
     EXPECT_THAT(app.device.desktop->opened, SizeIs(1));
+}
+
+/// A registered learner whose server misbehaves in one way or another.
+class TransferFailureJourney : public AppTest {
+protected:
+    static constexpr double timeout = 0.2;
+
+    /// On a new device, with a server of its own.
+    void startOnProfile()
+    {
+        server = std::make_unique<FakeHttpServer>();
+        app.switchDevice();
+        app.settings = {server->settings(timeout)};
+        app.seedReturningLearner();
+        app.seed([] {
+            sw().setServerUserId(7);
+            sw().setPlayerName("Ана");
+        });
+        app.start();
+        if (app.currentWindow() == "TextPopUp")
+            app.tap("okButton");
+        UIManager::Show(WindowType::WindowTypeProfile);
+        app.settle();
+    }
+
+    /// Waits for the flow to end, and dismisses the message that it ends with.
+    QString messageAfter(const QString& control)
+    {
+        app.tap(control);
+        app.runUntil([this] { return !Quorvin::Loader::isShown() && app.sees("TextPopUp"); });
+        app.settle();
+        const QString message = app.text("TextPopUp/text");
+        app.tap("TextPopUp/okButton");
+        return message;
+    }
+
+    std::unique_ptr<FakeHttpServer> server;
+};
+
+TEST_F(TransferFailureJourney, EveryFlowEndsInItsMessageAndLeavesTheProgressAlone)
+{
+    const QByteArray notAProgressFile = SaveArchive::pack(QByteArray(4096, 'x'));
+    const std::vector<std::pair<const char*, std::function<void()>>> faults{
+        {"down", [this] { server->goDown(); }},
+        {"hanging", [this] { server->answer("/dumps", FakeHttpServer::hang()); }},
+        {"cut off", [this] { server->answer("/dumps", FakeHttpServer::cutOff()); }},
+        {"a web page", [this] { server->answer("/dumps", FakeHttpServer::html()); }},
+        {"500 without a body", [this] { server->answer("/dumps", FakeHttpServer::reply(500)); }},
+        {"a corrupt save",
+         [&, this] {
+             server->answer("/dumps/client-version/", FakeHttpServer::reply(200, R"({"client_version": "1.0.0"})"));
+             server->answer("/dumps/download/", FakeHttpServer::reply(200, notAProgressFile));
+         }},
+    };
+    for (const auto& [name, cause] : faults) {
+        SCOPED_TRACE(name);
+        startOnProfile();
+        cause();
+
+        app.tap("sendSaveButton");
+        const QString uploadMessage = messageAfter("uploadButton");
+        EXPECT_TRUE(uploadMessage == localize("str_server_problem") || uploadMessage == localize("str_no_internet"));
+        EXPECT_FALSE(app.sees("codeLabel"));
+        app.tap("UploadSavePopup/closeButton");
+
+        app.tap("receiveSaveButton");
+        app.type("codeInput", "AB12");
+        EXPECT_EQ(messageAfter("okButton"), localize("str_transfer_error"));
+        EXPECT_EQ(sw().getPlayerName(), "Ана");
+        EXPECT_EQ(sw().getServerId(), 7);
+
+        app.device.desktop->opened.clear();
+        app.tap("mailButton");
+        app.runUntil([this] { return !app.device.desktop->opened.isEmpty() && !Quorvin::Loader::isShown(); });
+        EXPECT_TRUE(QUrl::fromPercentEncoding(app.device.desktop->opened.at(0).toUtf8())
+                        .contains(QRegularExpression("\\ncontactTS: [a-z0-9]{8}/\\n")));
+
+        const QStringList problems = app.log.takeProblems();
+        if (QString(name) == "a corrupt save")
+            EXPECT_THAT(app.log.lines().filter("setNewSave").join('\n').toStdString(), HasSubstr("setNewSave"));
+        else
+            EXPECT_THAT(problems, testing::IsEmpty());
+        app.quit();
+    }
 }
 
 } // namespace
