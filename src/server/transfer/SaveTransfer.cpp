@@ -25,7 +25,8 @@ namespace {
 /// The server's answer to a download whose save has been opened on as many devices as it may.
 constexpr int deviceLimitReached = 409;
 constexpr int highestDownloadStatus = 200;
-constexpr auto receivedFileName = "_questionsDB.db3";
+/// Beside the progress file, in the writable folder.
+constexpr auto receivedFile = "/_questionsDB.db3";
 
 /// What the server said of an upload.
 struct Receipt {
@@ -197,7 +198,7 @@ Routine SaveTransfer::extractSave(QByteArray bdata, LoadSaveDelegate del)
     const qsizetype unpackedLength = unpacked ? unpacked->size() : 0;
     Log::info("decompresedBuff.Length = {0} bdata.Length = {1}", unpackedLength, bdata.size());
     // A database is never smaller than its packed form; a shorter result is not one.
-    const QString path = DatabaseFiles::path(receivedFileName, PathType::Root);
+    const QString path = DatabaseFiles::path({}, PathType::Root) + receivedFile;
     if (unpackedLength == 0 || unpackedLength <= bdata.size() || !DatabaseFiles::write(path, *unpacked)) {
         fail(del, "str_transfer_error");
         co_return;
