@@ -299,7 +299,8 @@ void ProfileWin::mailBtnClicked()
 {
     click();
     Loader::Show();
-    startRoutine(MailToUs::mailToUs(Loader::Hide));
+    // On the session, so that closing the profile cannot leave the spinner up.
+    Session::instance().startRoutine(MailToUs::mailToUs(Loader::Hide));
 }
 
 void ProfileWin::licenseClicked()

@@ -121,6 +121,10 @@ Routine SaveTransfer::transferSaveToTS(TransferSaveDelegate del)
 
 Routine SaveTransfer::transferSave(QString deviceHash, TransferSaveDelegate del)
 {
+    if (!DBController::Instance()) {
+        del({}, WWWError::WrongData);
+        co_return;
+    }
     if (!ServerConnector::isInternetAvailable() || sw().getServerId() <= 0) {
         del({}, WWWError::InternetUnavailable);
         co_return;
