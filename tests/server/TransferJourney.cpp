@@ -72,7 +72,6 @@ TEST_F(TransferJourney, ProgressMovesByCodeToAsManyDevicesAsTheServerAllows)
     startOnProfile();
     const int ownId = sw().getServerId();
     const QString code = uploadProgress();
-    EXPECT_THAT(app.log.lines().join('\n').toStdString(), testing::Not(HasSubstr(code.toStdString())));
 
     app.switchDevice();
     app.seedReturningLearner();
@@ -93,6 +92,7 @@ TEST_F(TransferJourney, ProgressMovesByCodeToAsManyDevicesAsTheServerAllows)
     EXPECT_EQ(app.text("TextPopUp/title"), localize("str_transfer").toUpper());
     EXPECT_EQ(sw().getPlayerName(), "Bo");
     EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), 0);
+    EXPECT_FALSE(app.log.contains(code)) << "a code opens the progress to whoever reads it";
 }
 
 TEST_F(TransferJourney, SupportGetsTheLogsAndASaveThatOpensAnywhere)
@@ -223,6 +223,7 @@ TEST_F(TransferFailureJourney, EveryFlowEndsInItsMessageAndLeavesTheProgressAlon
         EXPECT_EQ(messageAfter("okButton"), localize("str_transfer_error"));
         EXPECT_EQ(sw().getPlayerName(), "Ана");
         EXPECT_EQ(sw().getServerId(), 7);
+        EXPECT_FALSE(app.log.contains("AB12"));
 
         app.device.desktop->opened.clear();
         app.tap("mailButton");
