@@ -8,9 +8,11 @@
 #include "engine/scene/Application.h"
 #include "home/map/MainWinContaner.h"
 #include "server/game/ServerConnector.h"
+#include "server/http/WireJson.h"
 #include "storage/DBBehaviour.h"
 #include "storage/DBController.h"
 #include "storage/DatabaseFiles.h"
+#include "storage/records/JsonValue.h"
 #include "storage/saves/SaveArchive.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
@@ -41,13 +43,13 @@ QString codeOf(const Receipt& receipt, qsizetype sentBytes)
     if (receipt.error != WWWError::None || !reply.is_object() || !reply.contains("code") || !reply.contains("size"))
         return {};
     const auto& code = reply.at("code");
-    const auto& size = reply.at("size");
-    if (!size.is_number_integer() || size.get<qint64>() != sentBytes)
+    if (!code.is_string() && !code.is_number_integer())
         return {};
-    const QString text = code.is_string()           ? QString::fromStdString(code.get<std::string>())
-                         : code.is_number_integer() ? QString::number(code.get<qint64>())
-                                                    : QString();
-    return text;
+    try {
+        return WireJson::integer(reply.at("size")) == sentBytes ? JsonValue::textForm(code) : QString();
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 std::optional<QByteArray> readWhole(const QString& path)
