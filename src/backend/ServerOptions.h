@@ -28,7 +28,7 @@ struct ServerOptions {
 
     /// Apps older than this are blocked until they are updated.
     std::string requiredVersion = "0.0.0";
-    /// Apps at or below this version (compared as text) are offered `updateLink`.
+    /// Apps at or below this version (compared by its numbers) are offered `updateLink`.
     std::string outdatedVersion = "0";
     std::string updateLink;
     /// The interface language that the offer is for, or "all".

@@ -8,6 +8,7 @@
 #include "home/map/MainWinContaner.h"
 #include "home/popups/ChoiseLevelPopup.h"
 #include "learning/tutorial/TutorialController.h"
+#include "server/support/ForceUpdate.h"
 #include "storage/DBBehaviour.h"
 #include "storage/content/Localization.h"
 #include "ui/WinManager.h"
@@ -99,7 +100,7 @@ void MainWin::active()
     PVPController::ShowNewResults();
 
     if (!sw().getVersionIsOk()) {
-        WinManager::pushPopup<Window>("Prefabs/Popups/ForceUpdate");
+        ForceUpdate::push();
         return;
     }
     offerCourseChoice();

@@ -110,15 +110,16 @@ TEST_F(ServerStartUpJourney, AnUpdateIsOfferedButNeverEnforced)
 {
     useFakeServer();
     EXPECT_FALSE(isUpdateOffered("5.1.0", "all"));
+    EXPECT_FALSE(isUpdateOffered("5.9.0", "all")) << "versions are compared by their numbers, not as text";
     EXPECT_FALSE(isUpdateOffered("5.10.0", "es"));
 
-    ASSERT_TRUE(isUpdateOffered("5.10.0", "RU"));
+    ASSERT_TRUE(isUpdateOffered("5.10.0", "RU")) << "the minimal version itself is offered the update";
     EXPECT_FALSE(InitScript::Instance()->isGameStarted);
     app.back();
     waitForStart();
     EXPECT_THAT(app.device.desktop->opened, testing::IsEmpty());
 
-    ASSERT_TRUE(isUpdateOffered("5.9.0", "all")) << "versions are compared as text";
+    ASSERT_TRUE(isUpdateOffered("5.11.0", "all"));
     app.tapText(localize("str_forceupdate_popup_btn"));
     waitForStart();
     EXPECT_THAT(app.device.desktop->opened, ElementsAre("https://example.org/new"));

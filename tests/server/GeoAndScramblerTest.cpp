@@ -45,6 +45,33 @@ TEST_F(GeoLocationTest, OnlyTheExactCodeMeansRussia)
     }
 }
 
+TEST_F(GeoLocationTest, TheWholeReplyIsKeptAndWhatCannotBeReadStaysEmpty)
+{
+    sw().setGeoInfo(R"({"ip": "192.0.2.1", "hostname": null, "carrier": {"mcc": 250, "name": null},
+        "location": {"country": {"code": "PT", "population": "many", "borders": ["ES", 3],
+                                 "languages": [{"code": "pt", "native": "Português"}], "flag": {"emoji_unicode": "U+1F1F5"}},
+                     "latitude": 38.7, "in_eu": true, "region": "Lisboa"},
+        "time_zone": {"current_time": "2027-03-10T12:00:00+00:00", "offset": 0, "in_daylight_saving": "no"},
+        "security": {"is_tor_exit": true}, "user_agent": {"os": {"name": "Android"}}})");
+    const Quorvin::GeoInfo place = GeoLocation::GetGeoInfo().value();
+    EXPECT_EQ(place.Ip, "192.0.2.1");
+    EXPECT_EQ(place.Hostname, "");
+    EXPECT_EQ(place.Carrier.Mcc, "250");
+    const Quorvin::Country& country = place.Location.Country;
+    EXPECT_EQ(country.Code, "PT");
+    EXPECT_EQ(country.Population, 0);
+    EXPECT_EQ(country.Borders, std::vector<QString>{"ES"});
+    EXPECT_EQ(country.Languages.at(0).Native, "Português");
+    EXPECT_EQ(country.Flag.EmojiUnicode, "U+1F1F5");
+    EXPECT_EQ(place.Location.Latitude, 38.7);
+    EXPECT_TRUE(place.Location.InEu);
+    EXPECT_EQ(place.Location.Region.Name, "");
+    EXPECT_EQ(place.TimeZone.CurrentTime, DateTime(2027, 3, 10, 12, 0, 0));
+    EXPECT_FALSE(place.TimeZone.InDaylightSaving);
+    EXPECT_TRUE(place.Security.IsTorExit);
+    EXPECT_EQ(place.UserAgent.Os.Name, "Android");
+}
+
 TEST_F(CryptTest, ReadsTheNumberWhateverTheMarker)
 {
     EXPECT_ANY_THROW(Crypt::DecodeL("WgFKfwZPXAtAewgYGVgcOQ==")) << "no key is set by default";

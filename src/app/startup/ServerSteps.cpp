@@ -1,6 +1,7 @@
 #include "app/startup/ServerSteps.h"
 
 #include "app/base/QuorvinExtensions.h"
+#include "app/base/Utils.h"
 #include "duels/socket/SoketController.h"
 #include "engine/core/Log.h"
 #include "platform/desktop/Desktop.h"
@@ -8,6 +9,7 @@
 #include "server/game/ServerConnector.h"
 #include "server/http/ServerEndpoint.h"
 #include "server/http/WebLoader.h"
+#include "server/support/ForceUpdate.h"
 #include "storage/DBBehaviour.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
@@ -69,8 +71,8 @@ Routine ServerSteps::TryForceUpdate()
         co_return;
 
     Log::info("GetForceUpdateInfo | {0} | {1}", update->MinAppVersion, update->Localization);
-    // Servers choose their limit knowing that apps compare it as text, not by its numbers.
-    update->IsNeed = Application::version() <= update->MinAppVersion;
+    // By numeric parts, so that 1.10 is above 1.9. The minimal version itself is still offered the update.
+    update->IsNeed = !Utils::Smaller(update->MinAppVersion, Application::version());
     if (update->IsNeed && isForThisLanguage(*update))
         co_await offerUpdate(update->UpdateLink);
     else
@@ -82,7 +84,7 @@ void ServerSteps::checkVersion()
     WebLoader::checkVersion([](bool mayRun) {
         sw().setVersionIsOk(mayRun);
         if (!mayRun)
-            WinManager::pushPopup<Popup>("Prefabs/Popups/ForceUpdate", eTranslation::TranslationBottom);
+            ForceUpdate::push();
     });
 }
 

@@ -1,6 +1,8 @@
 #include "app/startup/SplashScreen.h"
 
+#include "app/base/Session.h"
 #include "engine/core/Clock.h"
+#include "server/support/MailToUs.h"
 #include "storage/content/Localization.h"
 #include "ui/WinManager.h"
 #include "ui/popups/OldLoader.h"
@@ -84,6 +86,5 @@ void SplashScreen::fadeIn(const Label& line, const QString& markup, double delay
 void SplashScreen::mailBtnClicked()
 {
     const Node loader = Templates::instantiate(OldLoader::templatePath, node());
-    // TODO(accounts): run MailToUs::mailToUs on the session, and destroy the loader when it completes.
-    loader.destroy();
+    Session::instance().startRoutine(MailToUs::mailToUs([loader] { loader.destroy(); }));
 }

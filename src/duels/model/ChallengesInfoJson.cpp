@@ -45,12 +45,12 @@ QString text(const Json& record, const std::string& key)
     return JsonValue::toString(record.at(key));
 }
 
-/// Earlier versions kept the count under other names.
-int readExamCount(const Json& record, const std::string& player)
+/// Earlier versions kept the count under other names, oldest first here; the newest that is present wins.
+int readExamCount(const Json& record, std::initializer_list<const char*> names)
 {
     int count = 0;
-    for (const char* name : {"DoubleRepeateCount", "RepeateCount", "ExamCount"})
-        count = optionalNumber(record, player + name, count);
+    for (const char* name : names)
+        count = optionalNumber(record, name, count);
     return count;
 }
 
@@ -62,7 +62,8 @@ void readPlayers(ChallengesInfo& match, const Json& record)
     match.player1Lvl = number(record, "player1Lvl");
     match.player1Oreol = number(record, "player1Oreol");
     match.player1Learned = optionalNumber(record, "player1Learned");
-    match.player1ExamCount = readExamCount(record, "player1");
+    match.player1ExamCount =
+        readExamCount(record, {"player1DoubleRepeateCount", "player1RepeateCount", "player1ExamCount"});
     match.player1Course = optionalNumber(record, "player1Course");
 
     match.player2ServId = optionalNumber(record, "player2ServId");
@@ -71,7 +72,8 @@ void readPlayers(ChallengesInfo& match, const Json& record)
     match.player2Lvl = number(record, "player2Lvl");
     match.player2Oreol = number(record, "player2Oreol");
     match.player2Learned = optionalNumber(record, "player2Learned");
-    match.player2ExamCount = readExamCount(record, "player2");
+    match.player2ExamCount =
+        readExamCount(record, {"player2DoubleRepeateCount", "player2RepeateCount", "player2ExamCount"});
 }
 
 ChallengesInfo readCommonPart(const Json& record)

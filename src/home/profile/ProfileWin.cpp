@@ -7,6 +7,10 @@
 #include "engine/scene/Application.h"
 #include "server/accounts/QuorvinServer.h"
 #include "server/http/ServerEndpoint.h"
+#include "server/support/MailToUs.h"
+#include "server/transfer/LoadSavePopup.h"
+#include "server/transfer/SaveTransfer.h"
+#include "server/transfer/UploadSavePopup.h"
 #include "storage/DBBehaviour.h"
 #include "storage/content/MapConfig.h"
 #include "ui/ImageUtils.h"
@@ -275,19 +279,28 @@ void ProfileWin::deleteUserData()
 void ProfileWin::loadSaveBtnClicked()
 {
     click();
-    // TODO(stats): LoadSavePopup
+    LoadSavePopup::push([](const QString& code) {
+        Loader::Show();
+        SaveTransfer::LoadSavePopup(code, [](bool loaded, const QString& error) {
+            Loader::Hide();
+            if (!loaded)
+                TextPopUp::push(error, localize("str_transfer"));
+        });
+    });
 }
 
 void ProfileWin::transferSaveBtnClicked()
 {
     click();
-    // TODO(stats): UploadSavePopup
+    UploadSavePopup::push();
 }
 
 void ProfileWin::mailBtnClicked()
 {
     click();
-    // TODO(stats): MailToUs
+    Loader::Show();
+    // On the session, so that closing the profile cannot leave the spinner up.
+    Session::instance().startRoutine(MailToUs::mailToUs(Loader::Hide));
 }
 
 void ProfileWin::licenseClicked()

@@ -1,8 +1,11 @@
 #include "learning/tutorial/RaitMeCtrl.h"
 
 #include "app/base/Analytics.h"
+#include "app/base/Session.h"
 #include "platform/desktop/Desktop.h"
+#include "server/support/MailToUs.h"
 #include "storage/DBBehaviour.h"
+#include "ui/overlay/Loader.h"
 
 void RaitMeCtrl::raitme(const QString& from)
 {
@@ -15,5 +18,6 @@ void RaitMeCtrl::writeToSupport()
 {
     sw().setRateMeClicked(true);
     Analytics::sendEvent("Rateme_click", "status", "send_mail");
-    // TODO(series): the loader and MailToUs::mailToUs.
+    Quorvin::Loader::Show();
+    Session::instance().startRoutine(MailToUs::mailToUs(Quorvin::Loader::Hide));
 }

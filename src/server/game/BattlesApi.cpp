@@ -129,9 +129,9 @@ void ServerConnector::createButtle(const ChallengesInfo& challenge, RequestNumbe
     if (!call.mayStart())
         return;
     const Json body = battleBody(challenge);
-    Log::info("_createButtle{0} data {1}", call.describe(), WireJson::writeAscii(body));
+    Log::info("_createButtle relUrl = {0} data {1}", call.describe(), WireJson::writeAscii(body));
     WebLoader::sendRequestPost(call.url(), body, [call, del](const WebReply& reply) {
-        Log::info("updateUser response{0}", call.describe(reply));
+        Log::info("updateUser response relUrl = {0}", call.describe(reply));
         call.deliver(reply, del, [&](const QString& text) {
             const Json battle = WireJson::parse(text);
             if (battle.contains("id"))
@@ -150,12 +150,12 @@ void ServerConnector::setButtleStep(const ChallengesInfo& challenge, requestResu
         return;
     const Json body = battleBody(challenge);
     const QString sent = WireJson::writeAscii(body);
-    Log::info("_setButtleStep{0} data = {1}", call.describe(), sent);
+    Log::info("_setButtleStep relUrl = {0} data = {1}", call.describe(), sent);
     WebLoader::sendRequestPut(call.url(), body, [call, sent, isAwaited = bool(del)](const WebReply& reply) {
-        const QString outcome = formatText("responceCode = {0} dataStr = {1}", reply.responceCode, reply.respStr);
-        Log::info("setButtleStep 2 {0}", outcome);
+        const QString outcome = formatText("{0} dataStr = {1}", reply.responceCode, reply.respStr);
+        Log::info("setButtleStep 2 responceCode = {0}", outcome);
         if (isAwaited && !reply.isSuccess()) {
-            sendEventToOurServer("SpecialEvent::setButtleStep " + outcome);
+            sendEventToOurServer("SpecialEvent::setButtleStep responceCode = " + outcome);
             Log::info("ServerConnector::setBattleStep data = {0}", sent);
         }
         call.acknowledge(reply);
@@ -167,9 +167,9 @@ void ServerConnector::GetBattleData(int battleId, battleDelegate del)
     const GameCall call("GetBattleData", "/battles/" + toText(battleId), del);
     if (!call.mayStart())
         return;
-    Log::info("GetBattleData{0} battleId = {1}", call.describe(), battleId);
+    Log::info("GetBattleData relUrl = {0} battleId = {1}", call.describe(), battleId);
     WebLoader::sendRequestGet(call.url(), [call, del](const WebReply& reply) {
-        Log::info("GetBattleData response{0}", call.describe(reply));
+        Log::info("GetBattleData response relUrl = {0}", call.describe(reply));
         call.deliver(reply, del, [&](const QString& text) {
             try {
                 return readBattle(text);
@@ -190,10 +190,11 @@ void ServerConnector::GetBattlesList(battlesDelegate del)
     const GameCall call("GetBattlesList", "/battles/user-id/" + GameCall::ownId(), del);
     if (!call.mayStart())
         return;
-    Log::info("_GetBattlesList{0}", call.describe());
+    Log::info("_GetBattlesList relUrl = {0}", call.describe());
     WebLoader::sendRequestGet(call.url(), [call, del](const WebReply& reply) {
         const WebReply beginning{reply.responceCode, reply.respStr.left(longestDebugLine)};
-        Log::write(LogType::Log, ("_GetBattlesList response" + call.describe(beginning)).left(longestDebugLine));
+        Log::write(LogType::Log,
+                   ("_GetBattlesList response relUrl = " + call.describe(beginning)).left(longestDebugLine));
         if (!reply.isSuccess() || reply.respStr.isEmpty())
             call.failAfterProbe();
         else
@@ -206,9 +207,9 @@ void ServerConnector::DeleteMatch(int battleID, requestResultDel del)
     const GameCall call("DeleteMatch", "/battles/" + toText(battleID), std::move(del));
     if (!call.mayStart())
         return;
-    Log::info("DeleteMatch{0}", call.describe());
+    Log::info("DeleteMatch relUrl = {0}", call.describe());
     WebLoader::sendRequestDelete(call.url(), [call](const WebReply& reply) {
-        Log::info("DeleteMatch{0}", call.describe(reply));
+        Log::info("DeleteMatch relUrl = {0}", call.describe(reply));
         call.acknowledge(reply, WebReply::noContent);
     });
 }

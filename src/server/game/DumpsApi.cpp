@@ -79,7 +79,7 @@ void ServerConnector::loadFileSaveTS(const QString& code, saveLoadDelegate del)
     const QString path = "/dumps/download/ts/" + pathSegment(code);
     const GameCall call = downloadCall(path, nothingSent, del);
     if (mayStartWithCode(call, code))
-        WebLoader::sendRequestGet(call.url(), downloadHandler(path, call.describe(), del));
+        WebLoader::sendRequestGet(call.url(), downloadHandler(path, " relUrl = " + call.describe(), del));
 }
 
 void ServerConnector::uploadFileSave(const QString& deviceHash, const QByteArray& bddata, saveUploadDelegate del)
@@ -89,7 +89,7 @@ void ServerConnector::uploadFileSave(const QString& deviceHash, const QByteArray
         return;
     WebLoader::sendFile(call.url(), bddata, {{"client_version", Application::version()}, {"device_hash", deviceHash}},
                         [call, del](const WebReply& reply) {
-                            Log::info("uploadFileSave{0}", call.describe(reply));
+                            Log::info("uploadFileSave relUrl = {0}", call.describe(reply));
                             call.deliver(reply, del, [](const QString& text) {
                                 const Json receipt = WireJson::parse(text);
                                 return receipt.is_object() ? receipt : Json();

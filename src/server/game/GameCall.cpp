@@ -97,7 +97,7 @@ void GameCall::reportUnreadable(const WebReply& reply, const std::exception* err
 
 QString GameCall::describe() const
 {
-    return " relUrl = " + Masked::url(_url);
+    return Masked::url(_url);
 }
 
 QString GameCall::describe(const WebReply& reply) const

@@ -52,9 +52,9 @@ public:
     /// What stands in for a stack trace in reports.
     QString trace() const { return "ServerConnector::" + _label; }
 
-    /// " relUrl = …", for a debug line.
+    /// The URL as debug lines may show it.
     QString describe() const;
-    /// The same, followed by the status and the text.
+    /// The same, followed by " responceCode = …" and " responceStr = …".
     QString describe(const WebReply& reply) const;
 
 private:

@@ -92,7 +92,7 @@ QString shown(const Json& body)
 void reportFailedCreation(const GameCall& call, const WebReply& reply, const QString& sent)
 {
     ServerConnector::sendEventToOurServer(
-        formatText("SpecialEvent CreateUserError  responceCode: {0}, responceStr: {1}{2} sendedData = {3}",
+        formatText("SpecialEvent CreateUserError  responceCode: {0}, responceStr: {1} relUrl = {2} sendedData = {3}",
                    reply.responceCode, Masked::json(reply.respStr), call.describe(), sent));
 }
 
@@ -134,14 +134,20 @@ std::vector<UserInfo> readLeaderboard(const QString& text, void (*storeOwnPositi
     return players;
 }
 
-void getLeaderboard(const QString& label, const QString& path, void (*storeOwnPosition)(const UserInfo&),
-                    const leaderboardDelegate& del)
+/// A leaderboard, with the debug lines that its reply gets.
+struct Leaderboard {
+    const char* label;
+    void (*logReply)(const GameCall& call, const WebReply& reply);
+    void (*storeOwnPosition)(const UserInfo& own);
+};
+
+void getLeaderboard(const Leaderboard& board, const QString& path, const leaderboardDelegate& del)
 {
-    const GameCall call(label, path, del);
+    const GameCall call(board.label, path, del);
     if (!call.mayStart())
         return;
-    WebLoader::sendRequestGet(call.url(), [=](const WebReply& reply) {
-        Log::info("_{0}{1}", label, call.describe(reply));
+    WebLoader::sendRequestGet(call.url(), [=, storeOwnPosition = board.storeOwnPosition](const WebReply& reply) {
+        board.logReply(call, reply);
         call.deliver(reply, del, [=](const QString& text) { return readLeaderboard(text, storeOwnPosition); });
     });
 }
@@ -153,7 +159,7 @@ void ServerConnector::createUser(RequestNumberDel del)
     const GameCall call("create_user", "/users", del, noId);
     const Json profile = newProfile();
     const QString sent = shown(profile);
-    Log::info("_createUser{0} data = {1}", call.describe(), sent);
+    Log::info("_createUser relUrl = {0} data = {1}", call.describe(), sent);
     WebLoader::sendRequestPost(call.url(), profile, [call, del, sent](const WebReply& reply) {
         if (!reply.isSuccess()) {
             reportFailedCreation(call, reply, sent);
@@ -178,7 +184,7 @@ void ServerConnector::loginUser(requestResultDel del)
     if (!call.mayStart(GameCall::Needs::UserThenNetwork))
         return;
     const Json body{{"timezone", timezoneText()}};
-    Log::info("loginUser{0} data = {1}", call.describe(), shown(body));
+    Log::info("loginUser relUrl = {0} data = {1}", call.describe(), shown(body));
     WebLoader::sendRequestPost(call.url(), body, [call](const WebReply& reply) {
         if (!reply.isSuccess())
             call.failAfterProbe();
@@ -191,7 +197,7 @@ void ServerConnector::updateUser(requestResultDel del, const std::vector<std::pa
     if (!call.mayStart(GameCall::Needs::UserThenNetwork))
         return;
     const Json profile = updatedProfile(addData);
-    Log::info("updateUser{0} data = {1}", call.describe(), shown(profile));
+    Log::info("updateUser relUrl = {0} data = {1}", call.describe(), shown(profile));
     WebLoader::sendRequestPut(call.url(), profile, [call](const WebReply& reply) {
         if (!reply.isSuccess()) {
             const QString report = formatText("updateUser wrong response responceCode = {0} responceData = {1}",
@@ -218,9 +224,9 @@ void ServerConnector::UpdatePvpPos(requestResultDel del)
                         std::move(del));
     if (!call.mayStart())
         return;
-    Log::info("UpdatePvpPos{0}", call.describe());
+    Log::info("UpdatePvpPos relUrl = {0}", call.describe());
     WebLoader::sendRequestGet(call.url(), [call](const WebReply& reply) {
-        Log::info("updateUser response{0}", call.describe(reply));
+        Log::info("updateUser response relUrl = {0}", call.describe(reply));
         if (!reply.isSuccess())
             call.finish(WWWError::ServerError);
         else if (call.tryToRead(reply, [&] { storePositions(reply.respStr); }))
@@ -239,7 +245,7 @@ void ServerConnector::FindById(const QString& id, findMatchDelegate del)
         return;
     }
     WebLoader::sendRequestGet(call.url(), [call, del](const WebReply& reply) {
-        Log::info("_FindById{0}", call.describe(reply));
+        Log::info("_FindById relUrl = {0}", call.describe(reply));
         call.deliver(reply, del, readPlayer);
     });
 }
@@ -250,7 +256,7 @@ void ServerConnector::FindMatchRandom(findMatchDelegate del)
     if (!call.mayStart())
         return;
     WebLoader::sendRequestGet(call.url(), [call, del](const WebReply& reply) {
-        Log::info("_FindMatchRandom{0}", call.describe(reply));
+        Log::info("_FindMatchRandom relUrl = {0}", call.describe(reply));
         if (reply.responceCode == notFound && !reply.respStr.isEmpty())
             call.finish(WWWError::EmptyResponse);
         else
@@ -260,16 +266,27 @@ void ServerConnector::FindMatchRandom(findMatchDelegate del)
 
 void ServerConnector::GetOnlinePvpRaiting(leaderboardDelegate del)
 {
-    getLeaderboard(
-        "GetOnlinePvpRaiting", "/users/online-enemies-list/" + GameCall::ownId(),
-        [](const UserInfo& own) { sw().setOnlineRaitingPos(own.raitingOnlinePvpPos); }, del);
+    static constexpr Leaderboard online{
+        "GetOnlinePvpRaiting",
+        [](const GameCall& call, const WebReply& reply) {
+            Log::info("_GetOnlinePvpRaiting relUrl = {0}", call.describe(reply));
+            Log::info("{0}", Masked::json(reply.respStr));
+        },
+        [](const UserInfo& own) { sw().setOnlineRaitingPos(own.raitingOnlinePvpPos); },
+    };
+    getLeaderboard(online, "/users/online-enemies-list/" + GameCall::ownId(), del);
 }
 
 void ServerConnector::GetOfflinePvpRaiting(int course, leaderboardDelegate del)
 {
-    getLeaderboard(
-        "GetOfflinePvpRaiting", formatText("/users/offline-enemies-list/{0}/course/{1}", GameCall::ownId(), course),
-        [](const UserInfo& own) { sw().setOfflineRaitingPos(own.raitingOfflinePos); }, del);
+    static constexpr Leaderboard offline{
+        "GetOfflinePvpRaiting",
+        [](const GameCall& call, const WebReply& reply) {
+            Log::info("_GetOfflinePvpRaiting relUrl = {0}", call.describe(reply));
+        },
+        [](const UserInfo& own) { sw().setOfflineRaitingPos(own.raitingOfflinePos); },
+    };
+    getLeaderboard(offline, formatText("/users/offline-enemies-list/{0}/course/{1}", GameCall::ownId(), course), del);
 }
 
 void ServerConnector::addPvpScore(int score, requestResultDel del)

@@ -37,17 +37,8 @@ Routine GeoLocation::Init()
 
 std::optional<Quorvin::GeoInfo> GeoLocation::GetGeoInfo()
 {
-    using namespace WireJson;
     const QString cached = sw().GeoInfo();
-    const Json reply = cached.isEmpty() ? Json() : parse(cached);
-    if (!reply.is_object())
-        return std::nullopt;
-    const Json& location = memberOrNull(reply, "location");
-    const Json& country = memberOrNull(location, "country");
-    return Quorvin::GeoInfo{{
-        .Country = {textOrEmpty(country, "code"), textOrEmpty(country, "name")},
-        .Region = {textOrEmpty(memberOrNull(location, "region"), "name")},
-    }};
+    return cached.isEmpty() ? std::nullopt : Quorvin::readGeoInfo(cached);
 }
 
 bool GeoLocation::GeoExists()

@@ -54,12 +54,24 @@ void logUpload(const HttpReply& reply)
     Log::info("execSendFile response {0}", Masked::json(reply.text()));
 }
 
+/// How the debug line of a verb begins.
+QString debugLineStart(const QString& method)
+{
+    if (method == "GET")
+        return "GET  url = ";
+    if (method == "POST")
+        return "POST  url = ";
+    if (method == "PUT")
+        return "PUT url = ";
+    return "DELETE url = ";
+}
+
 void logExchange(const HttpRequest& request, const HttpReply& reply)
 {
     const bool showsStatus = request.method == "PUT" || request.method == "DELETE";
     const int stepsLeft = std::max(0, int(std::ceil((request.timeout - reply.duration) / debugTimeStep)));
-    QString line = request.method + (showsStatus ? " " : "  ") +
-                   formatText("url = {0} timeout = {1}", Masked::url(request.url), stepsLeft);
+    QString line =
+        debugLineStart(request.method) + formatText("{0} timeout = {1}", Masked::url(request.url), stepsLeft);
     if (showsStatus)
         line += formatText(" www.responseCode = {0}", reply.status);
     line += formatText(" www.isNetworkError = {0} www.isHttpError = {1}", !reply.isWhole(),
