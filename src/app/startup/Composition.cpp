@@ -10,6 +10,13 @@
 #include "learning/tutorial/TutorialController.h"
 #include "server/ServerHooks.h"
 #include "server/game/ServerConnector.h"
+#include "server/login/EmailLoginController.h"
+#include "server/login/LoginController.h"
+#include "server/login/RegisterPopup.h"
+#include "server/login/social/FacebookLoginController.h"
+#include "server/login/social/GoogleSignInDemo.h"
+#include "server/login/social/SignInWithApple.h"
+#include "server/login/social/VkLoginController.h"
 #include "storage/DBController.h"
 #include "storage/StorageHooks.h"
 #include "storage/content/Localization.h"
@@ -36,7 +43,7 @@ void fillUiHooks()
 
     UiHooks::isDuelTutorialComplete.fill([] { return TutorialController::isComplited(TutorialSiries::OnLinePVP); });
 
-    // TODO(accounts): showLoginInvitation.
+    UiHooks::showLoginInvitation.fill([] { RegisterPopup::Push({}); });
 }
 
 } // namespace
@@ -51,6 +58,12 @@ void composeScene()
     Scene::add<Localization>();
     Scene::add<Quorvin::PopupManager>();
     Scene::add<Bot>();
+    Scene::add<LoginController>();
+    Scene::add<EmailLoginController>();
+    Scene::add<GoogleSignInDemo>();
+    Scene::add<FacebookLoginController>();
+    Scene::add<VkLoginController>();
+    Scene::add<Quorvin::SignInWithApple>();
 
     fillStorageHooks();
     fillUiHooks();

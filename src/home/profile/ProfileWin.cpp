@@ -7,6 +7,7 @@
 #include "engine/scene/Application.h"
 #include "server/accounts/QuorvinServer.h"
 #include "server/http/ServerEndpoint.h"
+#include "server/login/LoginController.h"
 #include "server/support/MailToUs.h"
 #include "server/transfer/LoadSavePopup.h"
 #include "server/transfer/SaveTransfer.h"
@@ -75,7 +76,10 @@ void synchronise(bool serverAnswered)
         PopupManager::ShowNoInternetPopup();
     else if (!isLoggedIn())
         PopupManager::ShowLoginPopup();
-    // TODO(stats): DumpSync
+    else
+        LoginController::Instance()->startRoutine(
+            LoginController::Instance()->DumpSync([](bool) { PopupManager::ShowSyncSuccessPopup(); },
+                                                  [](const ServerError&) { PopupManager::ShowSyncErrorPopup(); }));
 }
 
 } // namespace
@@ -224,7 +228,8 @@ void ProfileWin::ShowLoginWin_OnClick()
         Log::info("ProfileWin | IsInternetAvailable");
         if (!isLoggedIn())
             UIManager::Show(WindowType::Login);
-        // TODO(stats): SignOutAll
+        else
+            LoginController::Instance()->SignOutAll();
     } else {
         PopupManager::ShowNoInternetPopup();
     }

@@ -1,5 +1,6 @@
 #include "learning/lesson/ResultWin.h"
 
+#include "server/login/LoginController.h"
 #include "storage/DBBehaviour.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
@@ -51,5 +52,5 @@ void ResultWin::Reward()
     // A newcomer's very first lesson is too early to ask for an account.
     if (sw().getLoginMethod() == Quorvin::LoginMethod::NotLogged && opensStartingCourse(_lessonNumber))
         return;
-    // TODO(series): LoginController::Instance()->BackupSave();
+    LoginController::Instance()->BackupSave();
 }

@@ -1,0 +1,219 @@
+#include "backend/Server.h"
+#include "learning/lesson/ResultWin.h"
+#include "server/login/LoginController.h"
+#include "storage/DBBehaviour.h"
+#include "support/AppTest.h"
+#include "support/SeededProgress.h"
+#include "ui/UIManager.h"
+#include "ui/overlay/Loader.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+using Quorvin::LoginMethod;
+
+namespace {
+
+constexpr auto email = "ana@example.org";
+constexpr auto password = "otter-42";
+
+/// The account server is shared by the learner's devices, so it runs beside the app.
+class AccountJourney : public AppTest {
+protected:
+    AccountJourney() { app.settings << R"({"testMode": true})" << serverSettings(); }
+
+    QByteArray serverSettings() const
+    {
+        return QString(R"({"server": {"host": "127.0.0.1:%1", "signingKey": "%2", "pushPort": %3}})")
+            .arg(server.port())
+            .arg(QString::fromStdString(server.signingKey()))
+            .arg(server.pushPort())
+            .toUtf8();
+    }
+
+    void startOnMap()
+    {
+        app.start();
+        // A learner with a due lesson is told of it first.
+        if (app.currentWindow() == "TextPopUp")
+            app.tap("okButton");
+    }
+
+    void openLogin()
+    {
+        UIManager::Show(WindowType::WindowTypeProfile);
+        app.settle();
+        app.tap("loginButton");
+        ASSERT_EQ(app.currentWindow(), "Login");
+    }
+
+    void registerAccount()
+    {
+        openLogin();
+        app.tap("registerButton");
+        app.type("fieldEmail", email);
+        app.type("fieldPassword", password);
+        app.tap("registerButton");
+        expectLoggedIn();
+    }
+
+    void logIn(const QString& withPassword)
+    {
+        openLogin();
+        app.type("fieldEmail", email);
+        app.type("fieldPassword", withPassword);
+        app.tap("signInButton");
+    }
+
+    /// The welcome comes a second after the sync, over the profile.
+    void expectLoggedIn()
+    {
+        app.waitFor("TextPopUp");
+        EXPECT_EQ(app.text("TextPopUp/text"), localize("str_login_success_popup_desc"));
+        app.tap("okButton");
+        EXPECT_EQ(app.currentWindow(), "ProfileWin");
+        EXPECT_FALSE(Quorvin::Loader::isShown());
+        EXPECT_EQ(sw().getLoginMethod(), LoginMethod::Email);
+    }
+
+    void expectMessage(const QString& key)
+    {
+        app.waitFor("TextPopUp");
+        EXPECT_EQ(app.text("TextPopUp/text"), localize(key));
+        EXPECT_FALSE(Quorvin::Loader::isShown());
+        app.tap("okButton");
+    }
+
+    /// Finishes the lesson as its last exercise does: the result is shown and closed.
+    void finishLesson(int lesson)
+    {
+        app.seed([lesson] { SeededProgress::learnLesson(lesson); });
+        startOnMap();
+        ResultWin::push()->setLevelNumber(lesson);
+        app.settle();
+        app.tap("ResultWin/okButton");
+        app.runUntil([this] { return app.log.contains("/saves/upload/"); });
+        app.runFor(1);
+    }
+
+    QString resetCode() const
+    {
+        const QDir outbox(serverFolder.filePath("outbox"));
+        const QStringList mails = outbox.entryList({"*.eml"}, QDir::Files, QDir::Time);
+        if (mails.isEmpty())
+            return {};
+        QFile mail(outbox.filePath(mails.first()));
+        mail.open(QIODevice::ReadOnly);
+        return QRegularExpression("Your code: (\\d+)").match(QString::fromUtf8(mail.readAll())).captured(1);
+    }
+
+    void expectNoSecretInTheLog(const QStringList& secrets)
+    {
+        QString log = app.log.lines().join('\n');
+        const std::scoped_lock lock(serverLogMutex);
+        for (const std::string& line : serverLog)
+            log += '\n' + QString::fromStdString(line);
+        for (const QString& secret : secrets)
+            EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+    }
+
+    QTemporaryDir serverFolder;
+    /// Written on the server's threads.
+    std::mutex serverLogMutex;
+    std::vector<std::string> serverLog;
+    backend::Server server{{.dataDir = serverFolder.path().toStdString(),
+                            .testMode = true,
+                            .passwordCost = backend::PasswordCost::Cheap,
+                            .log = [this](const std::string& line) {
+                                const std::scoped_lock lock(serverLogMutex);
+                                serverLog.push_back(line);
+                            }}};
+};
+
+TEST_F(AccountJourney, ProgressFollowsTheAccountToASecondDeviceUntilItIsDeleted)
+{
+    app.seedReturningLearner();
+    startOnMap();
+    registerAccount();
+    const int account = sw().getServerId();
+    EXPECT_EQ(sw().Email(), email);
+    EXPECT_EQ(app.text("socialName"), "Email");
+
+    finishLesson(2);
+    const int learned = ww().getCountLearnedOrSkipedWords();
+    ASSERT_GT(learned, 0);
+
+    app.switchDevice();
+    app.seedReturningLearner();
+    startOnMap();
+    EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), 0);
+    logIn(password);
+    expectLoggedIn();
+    EXPECT_EQ(sw().getServerId(), account);
+    EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), learned);
+    EXPECT_TRUE(app.log.contains("LoginController | Login_Callback | ELSE (realLearned > 0)"));
+
+    // Both now hold the same: a second log-in moves nothing.
+    UIManager::Show(WindowType::WindowTypeProfile);
+    app.settle();
+    app.tap("loginButton");
+    EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
+    EXPECT_EQ(sw().getServerId(), 0);
+    logIn(password);
+    expectLoggedIn();
+    EXPECT_TRUE(app.log.contains("RELOGIN ELSE | userSave.meta.LearnedWordsCount: " + QString::number(learned)));
+
+    app.tap("deleteButton");
+    app.tapText(localize("str_profile_remove_data_btn"));
+    expectMessage("str_profille_removed_data_popup_message");
+    logIn(password);
+    expectMessage("str_login_email_not_found");
+    expectNoSecretInTheLog({password});
+}
+
+TEST_F(AccountJourney, APasswordIsResetWithTheCodeFromTheMail)
+{
+    app.seedReturningLearner();
+    startOnMap();
+    registerAccount();
+    app.tap("loginButton");
+
+    logIn("wrong-1");
+    expectMessage("str_login_wrong_password");
+    app.tap("resetButton");
+    app.type("fieldEmail", "nobody@example.org");
+    app.tap("mainButton");
+    expectMessage("str_login_email_not_found");
+    EXPECT_FALSE(app.sees("fieldCode"));
+
+    app.type("fieldEmail", email);
+    app.tap("mainButton");
+    expectMessage("str_login_code_sent_to_email");
+    const QString code = resetCode();
+    ASSERT_FALSE(code.isEmpty());
+    EXPECT_EQ(app.text("mainButton/label"), localize("str_login_accept"));
+    app.tap("mainButton");
+    expectMessage("str_wrong_code");
+    app.type("fieldCode", code == "123456" ? "654321" : "123456");
+    app.tap("mainButton");
+    expectMessage("str_wrong_code");
+
+    app.type("fieldCode", code);
+    app.tap("mainButton");
+    ASSERT_EQ(app.currentWindow(), "EndResetPassword");
+    app.type("fieldPassword", "short");
+    app.tap("mainButton");
+    expectMessage("str_login_incorrect_password");
+    app.type("fieldPassword", "new-otter-7");
+    app.tap("mainButton");
+    expectLoggedIn();
+    ASSERT_EQ(app.events("PASSWORD_RESTORED").size(), 1u);
+    EXPECT_EQ(app.events("PASSWORD_RESTORED")[0]["email"], email);
+
+    app.tap("loginButton");
+    logIn("new-otter-7");
+    expectLoggedIn();
+    expectNoSecretInTheLog({password, "new-otter-7", "code\":" + code, "code: " + code});
+}
+
+} // namespace
