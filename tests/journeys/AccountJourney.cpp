@@ -3,6 +3,7 @@
 #include "server/login/LoginController.h"
 #include "storage/DBBehaviour.h"
 #include "support/AppTest.h"
+#include "support/FakeHttpServer.h"
 #include "support/SeededProgress.h"
 #include "ui/UIManager.h"
 #include "ui/overlay/Loader.h"
@@ -122,6 +123,7 @@ protected:
     std::mutex serverLogMutex;
     std::vector<std::string> serverLog;
     backend::Server server{{.dataDir = serverFolder.path().toStdString(),
+                            .signingKey = FakeHttpServer::signingKey,
                             .testMode = true,
                             .passwordCost = backend::PasswordCost::Cheap,
                             .log = [this](const std::string& line) {
@@ -214,6 +216,134 @@ TEST_F(AccountJourney, APasswordIsResetWithTheCodeFromTheMail)
     logIn("new-otter-7");
     expectLoggedIn();
     expectNoSecretInTheLog({password, "new-otter-7", "code\":" + code, "code: " + code});
+}
+
+/// The same server behind a gate that breaks the calls of one path to order.
+class AccountFailures : public AccountJourney {
+protected:
+    struct Fault {
+        const char* name;
+        FakeHttpServer::Answer answer;
+    };
+
+    AccountFailures()
+    {
+        gate.answer(FakeHttpServer::relay(server.port()));
+        app.settings << gate.settings(timeout);
+        app.seedReturningLearner();
+        app.seed([] { SeededProgress::learnLesson(1); });
+    }
+
+    enum class Down { Also, Not };
+
+    /// Each fault in turn on the calls of `path`; after each, `act` runs and `check` looks at the outcome. A server
+    /// that is down comes last, since it stays down.
+    void breakEachWay(const QByteArray& path, const std::function<void()>& act, const std::function<void()>& check,
+                      Down down = Down::Also)
+    {
+        const std::vector<Fault> faults{
+            {"hangs", FakeHttpServer::hang()},
+            {"is cut off", FakeHttpServer::cutOff()},
+            {"answers a web page", FakeHttpServer::html()},
+            {"answers 500", FakeHttpServer::reply(500)},
+        };
+        const int learned = ww().getCountLearnedOrSkipedWords();
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(fault.name);
+            gate.answer(path, fault.answer);
+            act();
+            check();
+            EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), learned);
+            gate.answer(path, FakeHttpServer::relay(server.port()));
+        }
+        if (down == Down::Not)
+            return;
+        SCOPED_TRACE("is down");
+        gate.goDown();
+        act();
+        check();
+        EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), learned);
+    }
+
+    static constexpr double timeout = 2;
+    FakeHttpServer gate;
+};
+
+TEST_F(AccountFailures, EveryFailedLogInEndsInItsMessage)
+{
+    startOnMap();
+    registerAccount();
+    app.tap("loginButton");
+    const auto logInAgain = [this] { logIn(password); };
+    breakEachWay("/users/log-in-by-email", logInAgain, [this] {
+        expectMessage("str_header_loging_message");
+        EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
+        app.back();
+    });
+    EXPECT_EQ(app.events("LOGIN_ERROR").size(), 5u);
+}
+
+TEST_F(AccountFailures, EveryFailedRegistrationAndResetEndsInItsMessage)
+{
+    startOnMap();
+    openLogin();
+    app.tap("registerButton");
+    const auto registerThere = [this] {
+        app.type("fieldEmail", email);
+        app.type("fieldPassword", password);
+        app.tap("registerButton");
+    };
+    breakEachWay("/users/register-by-email", registerThere, [this] {
+        expectMessage("str_reg_error_desc");
+        EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
+    });
+    EXPECT_EQ(app.events("REG_ERROR").size(), 5u);
+}
+
+TEST_F(AccountFailures, EveryFailedSyncLeavesTheProgressAsItWas)
+{
+    startOnMap();
+    registerAccount();
+    app.tap("loginButton");
+    breakEachWay(
+        "/saves/", [this] { logIn(password); },
+        [this] {
+            expectMessage("str_header_loging_message");
+            // The log-in itself has succeeded.
+            EXPECT_EQ(sw().getLoginMethod(), LoginMethod::Email);
+            UIManager::Show(WindowType::WindowTypeProfile);
+            app.settle();
+            app.tap("loginButton");
+        },
+        Down::Not);
+}
+
+TEST_F(AccountFailures, ACorruptCloudSaveIsNotImported)
+{
+    startOnMap();
+    registerAccount();
+    app.switchDevice();
+    app.seedReturningLearner();
+    startOnMap();
+    gate.answer("/saves/download/", FakeHttpServer::reply(200, "not a save"));
+    logIn(password);
+    expectMessage("str_header_loging_message");
+    EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), 0);
+}
+
+TEST_F(AccountFailures, AResetCodeThatCannotBeAskedForEndsInItsMessage)
+{
+    startOnMap();
+    registerAccount();
+    app.tap("loginButton");
+    openLogin();
+    app.tap("resetButton");
+    const auto askForCode = [this] {
+        app.type("fieldEmail", email);
+        app.tap("mainButton");
+    };
+    breakEachWay("/users/generate-email-recovery-code", askForCode, [this] { expectMessage("str_reg_error_desc"); });
+    EXPECT_FALSE(app.sees("fieldCode"));
 }
 
 } // namespace
