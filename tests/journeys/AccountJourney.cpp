@@ -1,14 +1,20 @@
 #include "backend/Server.h"
+#include "engine/scene/MainThread.h"
 #include "learning/lesson/ResultWin.h"
+#include "platform/signin/SignInPage.h"
+#include "platform/signin/SocialSignIn.h"
 #include "server/login/LoginController.h"
+#include "server/login/social/VkLoginController.h"
 #include "storage/DBBehaviour.h"
 #include "support/AppTest.h"
 #include "support/FakeHttpServer.h"
 #include "support/SeededProgress.h"
+#include "support/fakes/Provide.h"
 #include "ui/UIManager.h"
 #include "ui/overlay/Loader.h"
 
 #include <QDir>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 using Quorvin::LoginMethod;
@@ -67,14 +73,21 @@ protected:
     }
 
     /// The welcome comes a second after the sync, over the profile.
-    void expectLoggedIn()
+    void expectLoggedIn(LoginMethod method = LoginMethod::Email)
     {
         app.waitFor("TextPopUp");
         EXPECT_EQ(app.text("TextPopUp/text"), localize("str_login_success_popup_desc"));
         app.tap("okButton");
         EXPECT_EQ(app.currentWindow(), "ProfileWin");
         EXPECT_FALSE(Quorvin::Loader::isShown());
-        EXPECT_EQ(sw().getLoginMethod(), LoginMethod::Email);
+        EXPECT_EQ(sw().getLoginMethod(), method);
+    }
+
+    void signOut()
+    {
+        app.tap("loginButton");
+        EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
+        EXPECT_EQ(sw().getServerId(), 0);
     }
 
     void expectMessage(const QString& key)
@@ -344,6 +357,120 @@ TEST_F(AccountFailures, AResetCodeThatCannotBeAskedForEndsInItsMessage)
     };
     breakEachWay("/users/generate-email-recovery-code", askForCode, [this] { expectMessage("str_reg_error_desc"); });
     EXPECT_FALSE(app.sees("fieldCode"));
+}
+
+TEST_F(AccountJourney, SocialAccountsSignInThroughTheStandIns)
+{
+    app.seedReturningLearner();
+    startOnMap();
+    openLogin();
+    EXPECT_TRUE(app.sees("btnGoogle") && app.sees("btnFacebook"));
+    EXPECT_FALSE(app.sees("btnVk") || app.sees("btnApple"));
+    app.tap("btnGoogle");
+    expectLoggedIn(LoginMethod::Google);
+    EXPECT_EQ(sw().GoogleId(), "1001");
+    EXPECT_EQ(sw().GoogleEmail(), "tester@example.org");
+    const int account = sw().getServerId();
+    signOut();
+
+    openLogin();
+    app.tap("btnFacebook");
+    expectLoggedIn(LoginMethod::Facebook);
+    EXPECT_EQ(sw().FacebookId(), "1001");
+    EXPECT_NE(sw().getServerId(), account);
+    signOut();
+
+    app.seed([] { sw().setGeoInfo(R"({"location": {"country": {"code": "RU"}}})"); });
+    startOnMap();
+    // A message that no sign-in of the app asked for counts for nothing.
+    VkLoginController::Instance()->OnMessageFromJS("access_token=test-vk-7&user_id=7");
+    app.runFor(1);
+    EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
+    openLogin();
+    EXPECT_TRUE(app.sees("btnVk"));
+    EXPECT_FALSE(app.sees("btnFacebook"));
+    app.tap("btnVk");
+    expectLoggedIn(LoginMethod::VK);
+    EXPECT_EQ(sw().VkUserId(), 1001);
+    EXPECT_EQ(sw().VkEmail(), "tester@example.org");
+    expectNoSecretInTheLog({"test-google-1001", "test-facebook-1001", "test-vk-1001"});
+    for (const QVariantMap& event : app.events("LOGIN_SUCCESS"))
+        EXPECT_FALSE(QJsonDocument::fromVariant(event).toJson().contains("test-"));
+}
+
+/// Sign-ins that end before the account server is asked.
+class RefusedSignIn : public AccountJourney {
+protected:
+    class Refusing : public SocialSignIn {
+    public:
+        SignInOutcome outcome = SignInOutcome::Cancelled;
+
+    private:
+        void signIn(SocialProvider, bool, Done done) override
+        {
+            MainThread::post([done, result = SignInResult{.outcome = outcome}] { done(result); });
+        }
+        void signOut(SocialProvider) override {}
+        void disconnect(SocialProvider) override {}
+    };
+
+    class Scripted : public SignInPage {
+    public:
+        QString message;
+
+    private:
+        QString redirectUrl() override { return "http://127.0.0.1/signed-in"; }
+        bool open(const QString&, MessageHandler onMessage) override
+        {
+            MainThread::post([onMessage, text = message] { onMessage(text); });
+            return true;
+        }
+        void close() override {}
+        bool isOpen() const override { return false; }
+    };
+
+    RefusedSignIn()
+    {
+        app.beforeStart = [this] {
+            refusing = provideFake<Refusing>();
+            page = provideFake<Scripted>();
+        };
+        app.seedReturningLearner();
+        app.seed([] { sw().setGeoInfo(R"({"location": {"country": {"code": "RU"}}})"); });
+    }
+
+    std::shared_ptr<Refusing> refusing;
+    std::shared_ptr<Scripted> page;
+};
+
+TEST_F(RefusedSignIn, AFailedProviderSignInNeverReachesTheServer)
+{
+    startOnMap();
+    openLogin();
+    app.tap("btnGoogle");
+    expectMessage("str_header_loging_message");
+    refusing->outcome = SignInOutcome::Failed;
+    app.tap("btnGoogle");
+    expectMessage("str_header_loging_message");
+
+    struct Case {
+        const char* message;
+        const char* failure;
+    };
+    for (const Case& each : {
+             Case{"access_token=secret-1&expires_in=0", "No userId: access_token=&expires_in=0"},
+             Case{"access_token=secret-1&user_id=ab", "Non-numeric userId 2: access_token=&user_id=ab"},
+             Case{"access_token=secret-1&user_id=x&email=a@b.c", "Non-numeric userId 1: access_token=&user_id=x"},
+         }) {
+        page->message = each.message;
+        app.tap("btnVk");
+        expectMessage("str_header_loging_message");
+        EXPECT_TRUE(app.events("LOGIN_ERROR").back()["message"].toString().startsWith(each.failure)) << each.message;
+    }
+    EXPECT_EQ(app.events("LOGIN_ERROR").size(), 5u);
+    EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
+    expectNoSecretInTheLog({"secret-1"});
+    EXPECT_FALSE(app.log.contains("/users/sign-in-by-social-network"));
 }
 
 } // namespace

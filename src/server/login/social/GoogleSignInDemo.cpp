@@ -35,7 +35,10 @@ void GoogleSignInDemo::OnAuthenticationFinished(const SignInResult& result)
     Log::info("GoogleSignInDemo | OnAuthenticationFinished");
     if (result.outcome == SignInOutcome::Failed) {
         Log::info("GoogleSignInDemo | OnAuthenticationFinished | login failed");
-        Log::info("GoogleSignInDemo | OnAuthenticationFinished | Got Error: {0}", result.error);
+        if (result.error.isEmpty())
+            Log::info("GoogleSignInDemo | OnAuthenticationFinished | Got Unexpected Exception?!?");
+        else
+            Log::info("GoogleSignInDemo | OnAuthenticationFinished | Got Error: {0}", result.error);
         startRoutine(LoginFail());
         return;
     }
