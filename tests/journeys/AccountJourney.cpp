@@ -98,14 +98,19 @@ protected:
         app.tap("okButton");
     }
 
-    /// Finishes the lesson as its last exercise does: the result is shown and closed.
+    /// Closes the lesson's result, as its last exercise leaves it.
+    void closeResult(int lesson)
+    {
+        ResultWin::push()->setLevelNumber(lesson);
+        app.settle();
+        app.tap("ResultWin/okButton");
+    }
+
     void finishLesson(int lesson)
     {
         app.seed([lesson] { SeededProgress::learnLesson(lesson); });
         startOnMap();
-        ResultWin::push()->setLevelNumber(lesson);
-        app.settle();
-        app.tap("ResultWin/okButton");
+        closeResult(lesson);
         app.runUntil([this] { return app.log.contains("/saves/upload/"); });
         app.runFor(1);
     }
@@ -471,6 +476,45 @@ TEST_F(RefusedSignIn, AFailedProviderSignInNeverReachesTheServer)
     EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
     expectNoSecretInTheLog({"secret-1"});
     EXPECT_FALSE(app.log.contains("/users/sign-in-by-social-network"));
+}
+
+TEST_F(AccountJourney, ABackupNeverOverwritesACloudSaveThatKnowsMore)
+{
+    app.seedReturningLearner();
+    startOnMap();
+    closeResult(1);
+    EXPECT_FALSE(app.sees("RegisterPopup"));
+    closeResult(2);
+    app.tap("RegisterPopup/okButton");
+    EXPECT_EQ(app.currentWindow(), "Login");
+    registerAccount();
+    finishLesson(2);
+    const QString firstDevice = app.switchDevice();
+
+    app.seedReturningLearner();
+    startOnMap();
+    logIn(password);
+    expectLoggedIn();
+    const QString secondDevice = app.switchDevice();
+    app.options.dataFolder = secondDevice;
+    finishLesson(3);
+    const int learned = ww().getCountLearnedOrSkipedWords();
+
+    app.switchDevice();
+    app.options.dataFolder = firstDevice;
+    startOnMap();
+    ASSERT_LT(ww().getCountLearnedOrSkipedWords(), learned);
+    closeResult(4);
+    app.runUntil([this] { return app.log.contains("BackupSave | kept the cloud save"); });
+    EXPECT_FALSE(app.sees("TextPopUp"));
+
+    // Logging in again brings the other device's progress.
+    UIManager::Show(WindowType::WindowTypeProfile);
+    app.settle();
+    signOut();
+    logIn(password);
+    expectLoggedIn();
+    EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), learned);
 }
 
 } // namespace
