@@ -14,6 +14,7 @@ Page {
             width: parent.width - 2 * x
             spacing: Theme.gap
 
+            Mascot { anchors.horizontalCenter: parent.horizontalCenter; width: 200 }
             SheetText { localizeKey: "str_reset_new_password"; color: Theme.muted }
             InputField {
                 objectName: "fieldPassword"
