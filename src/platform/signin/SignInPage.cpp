@@ -140,14 +140,17 @@ private:
         if (request.size() < headEnd + 4 + length)
             return;
         const QString message = QString::fromUtf8(request.mid(headEnd + 4, length));
-        reply(socket, "204 No Content", "text/plain", "");
         MessageHandler handler;
         {
             const std::scoped_lock lock(state.mutex);
             handler = std::exchange(state.handler, nullptr);
         }
-        if (handler)
-            MainThread::post([handler, message] { handler(message); });
+        if (!handler) {
+            reply(socket, "404 Not Found", "text/plain", "");
+            return;
+        }
+        reply(socket, "204 No Content", "text/plain", "");
+        MainThread::post([handler, message] { handler(message); });
     }
 
     static void reply(QTcpSocket* socket, const char* status, const char* type, const QByteArray& body)
