@@ -8,6 +8,7 @@
 #include "storage/DBBehaviour.h"
 #include "support/AppTest.h"
 #include "support/FakeHttpServer.h"
+#include "support/RealTimeWait.h"
 #include "support/SeededProgress.h"
 #include "support/fakes/Provide.h"
 #include "ui/UIManager.h"
@@ -158,6 +159,10 @@ TEST_F(AccountJourney, ProgressFollowsTheAccountToASecondDeviceUntilItIsDeleted)
     const int account = sw().getServerId();
     EXPECT_EQ(sw().Email(), email);
     EXPECT_EQ(app.text("socialName"), "Email");
+    // Duel moves and chat now come to the account.
+    EXPECT_TRUE(waitInRealTime([&] { return server.isOnline(account); }));
+    app.tap("resyncButton");
+    expectMessage("str_popup_update_sync_sucesfull_message");
 
     finishLesson(2);
     const int learned = ww().getCountLearnedOrSkipedWords();
@@ -176,9 +181,8 @@ TEST_F(AccountJourney, ProgressFollowsTheAccountToASecondDeviceUntilItIsDeleted)
     // Both now hold the same: a second log-in moves nothing.
     UIManager::Show(WindowType::WindowTypeProfile);
     app.settle();
-    app.tap("loginButton");
-    EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
-    EXPECT_EQ(sw().getServerId(), 0);
+    signOut();
+    EXPECT_TRUE(waitInRealTime([&] { return !server.isOnline(account); }));
     logIn(password);
     expectLoggedIn();
     EXPECT_TRUE(app.log.contains("RELOGIN ELSE | userSave.meta.LearnedWordsCount: " + QString::number(learned)));

@@ -1,5 +1,5 @@
-#include "platform/net/Http.h"
 #include "platform/signin/SignInPage.h"
+#include "platform/net/Http.h"
 #include "support/RealTimeWait.h"
 #include "support/SceneTest.h"
 #include "support/fakes/FakeDesktop.h"
