@@ -4,6 +4,7 @@
 #include "platform/signin/SignInPage.h"
 #include "platform/signin/SocialSignIn.h"
 #include "server/login/LoginController.h"
+#include "server/login/social/FacebookLoginController.h"
 #include "server/login/social/VkLoginController.h"
 #include "storage/DBBehaviour.h"
 #include "support/AppTest.h"
@@ -413,12 +414,14 @@ protected:
     class Refusing : public SocialSignIn {
     public:
         SignInOutcome outcome = SignInOutcome::Cancelled;
+        int profileRequests = 0;
 
     private:
-        void signIn(SocialProvider, bool, Done done) override
+        void signIn(SocialProvider, const QStringList&, Done done) override
         {
             MainThread::post([done, result = SignInResult{.outcome = outcome}] { done(result); });
         }
+        void requestProfile(SocialProvider, const QString&, ProfileDone) override { ++profileRequests; }
         void signOut(SocialProvider) override {}
         void disconnect(SocialProvider) override {}
     };
@@ -461,6 +464,11 @@ TEST_F(RefusedSignIn, AFailedProviderSignInNeverReachesTheServer)
     refusing->outcome = SignInOutcome::Failed;
     app.tap("btnGoogle");
     expectMessage("str_header_loging_message");
+    // Facebook says nothing of a log-in that did not happen.
+    FacebookLoginController::Instance()->SignIn();
+    app.runFor(1);
+    EXPECT_EQ(app.currentWindow(), "Login");
+    EXPECT_EQ(refusing->profileRequests, 0);
 
     struct Case {
         const char* message;

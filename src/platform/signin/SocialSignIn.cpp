@@ -21,13 +21,19 @@ QString providerName(SocialProvider provider)
 
 /// Answers every sign-in with the test account, a frame later as a real service would.
 class StandInSignIn : public SocialSignIn {
-    void signIn(SocialProvider provider, bool email, Done done) override
+    void signIn(SocialProvider provider, const QStringList& scopes, Done done) override
     {
         SignInResult result{.outcome = SignInOutcome::Succeeded};
         result.identity = {.userId = testUserId,
-                           .email = email ? testEmail : QString(),
+                           .email = scopes.contains("email") ? testEmail : QString(),
                            .displayName = testName,
                            .token = standInToken(providerName(provider), testUserId)};
+        MainThread::post([done = std::move(done), result] { done(result); });
+    }
+
+    void requestProfile(SocialProvider, const QString&, ProfileDone done) override
+    {
+        const ProfileResult result{.fields = {{"id", testUserId}, {"name", testName}, {"email", testEmail}}};
         MainThread::post([done = std::move(done), result] { done(result); });
     }
 
@@ -37,11 +43,19 @@ class StandInSignIn : public SocialSignIn {
 
 /// This device has none of the providers' own services.
 class AbsentSignIn : public SocialSignIn {
-    void signIn(SocialProvider, bool, Done done) override
+    void signIn(SocialProvider, const QStringList&, Done done) override
     {
-        const SignInResult result{.error = "This device offers no sign-in with the provider"};
+        const SignInResult result{.error = absent};
         MainThread::post([done = std::move(done), result] { done(result); });
     }
+
+    void requestProfile(SocialProvider, const QString&, ProfileDone done) override
+    {
+        const ProfileResult result{.error = absent};
+        MainThread::post([done = std::move(done), result] { done(result); });
+    }
+
+    static constexpr auto absent = "This device offers no sign-in with the provider";
 
     void signOut(SocialProvider) override {}
     void disconnect(SocialProvider) override {}

@@ -2,7 +2,8 @@
 
 #include "engine/scene/Shared.h"
 
-#include <QString>
+#include <QMap>
+#include <QStringList>
 
 #include <functional>
 
@@ -27,17 +28,28 @@ struct SignInResult {
     QString error;
 };
 
+/// What the provider tells of the signed-in person.
+struct ProfileResult {
+    /// Empty when the request succeeded.
+    QString error;
+    /// By name; a field that the person keeps to themselves is missing.
+    QMap<QString, QString> fields;
+};
+
 /// The sign-in services of Google, Facebook and Apple. Their results may arrive on any thread.
 class SocialSignIn : public Shared<SocialSignIn> {
 public:
     using Done = std::function<void(const SignInResult&)>;
+    using ProfileDone = std::function<void(const ProfileResult&)>;
 
     /// In test mode the stand-ins, which vouch for a fixed test account; elsewhere none of them is offered.
     static std::shared_ptr<SocialSignIn> create();
     virtual ~SocialSignIn() = default;
 
-    /// Asks the person to choose an account. `email` asks for the address as well.
-    virtual void signIn(SocialProvider provider, bool email, Done done) = 0;
+    /// Asks the person to choose an account and to let the app read the `scopes`.
+    virtual void signIn(SocialProvider provider, const QStringList& scopes, Done done) = 0;
+    /// Asks for the signed-in person's profile, such as "/me?fields=id,name,email".
+    virtual void requestProfile(SocialProvider provider, const QString& path, ProfileDone done) = 0;
     /// Throws when the provider cannot be reached.
     virtual void signOut(SocialProvider provider) = 0;
     /// Revokes the app's access, so that the next sign-in asks for the account again.

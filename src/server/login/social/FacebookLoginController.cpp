@@ -9,7 +9,7 @@ REGISTER_COMPONENT(FacebookLoginController);
 
 void FacebookLoginController::SignIn()
 {
-    SocialSignIn::instance().signIn(SocialProvider::Facebook, true,
+    SocialSignIn::instance().signIn(SocialProvider::Facebook, {"public_profile", "email"},
                                     guard(&FacebookLoginController::OnFacebookLoginResult));
 }
 
@@ -28,20 +28,22 @@ void FacebookLoginController::OnFacebookLoginResult(const SignInResult& result)
     Log::info("FacebookLoginController | Facebook1 loged");
     accessToken = result.identity.token;
     _userId = result.identity.userId;
-    // The provider's service answers the profile request together with the log-in.
-    GetFacebookInfo(result);
+    SocialSignIn::instance().requestProfile(SocialProvider::Facebook, "/me?fields=id,name,email",
+                                            guard(&FacebookLoginController::GetFacebookInfo));
 }
 
-void FacebookLoginController::GetFacebookInfo(const SignInResult& profile)
+void FacebookLoginController::GetFacebookInfo(const ProfileResult& profile)
 {
-    if (accessToken.isEmpty() || _userId.isEmpty()) {
-        Log::error("FacebookLoginController | the profile request failed");
+    if (!profile.error.isEmpty()) {
+        Log::error("FacebookLoginController | {0}", profile.error);
         Quorvin::PopupManager::ShowLoginErrorPopup("FacebookLoginController", "facebook", std::nullopt);
         return;
     }
     Log::info("FacebookLoginController | Facebook1 get info");
-    const FacebookData data{
-        .facebookUserId = _userId, .facebookEmail = profile.identity.email, .facebookAccessToken = accessToken};
+    // The user id is the token's: the profile's own "id" is not vouched for.
+    const FacebookData data{.facebookUserId = _userId,
+                            .facebookEmail = profile.fields.value("email", QString()),
+                            .facebookAccessToken = accessToken};
     Log::info("FacebookLoginController | Facebook1 user id: {0}", data.facebookUserId);
     LoginController::Instance()->LoginViaSocial(data);
 }

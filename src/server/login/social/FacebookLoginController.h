@@ -2,6 +2,7 @@
 
 #include "app/base/SingletoneBehaviour.h"
 
+struct ProfileResult;
 struct SignInResult;
 
 /// Logs in with Facebook and hands the account to the log-in controller.
@@ -12,9 +13,10 @@ public:
     void OnFacebookLoginResult(const SignInResult& result);
 
 private:
-    void GetFacebookInfo(const SignInResult& profile);
+    void GetFacebookInfo(const ProfileResult& profile);
 
     /// The provider's access token of the last log-in, kept in memory only.
     QString accessToken;
+    /// The user id that goes with the token.
     QString _userId;
 };

@@ -15,8 +15,8 @@ void GoogleSignInDemo::Init()
 void GoogleSignInDemo::SignIn()
 {
     Log::info("GoogleSignInDemo | SignIn");
-    SocialSignIn::instance().signIn(SocialProvider::Google, configuration.RequestEmail,
-                                    guard(&GoogleSignInDemo::OnAuthenticationFinished));
+    const QStringList scopes = configuration.RequestEmail ? QStringList{"email"} : QStringList{};
+    SocialSignIn::instance().signIn(SocialProvider::Google, scopes, guard(&GoogleSignInDemo::OnAuthenticationFinished));
 }
 
 void GoogleSignInDemo::SignOut()

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(SignInWithApple);
 
 void SignInWithApple::SignIn()
 {
-    SocialSignIn::instance().signIn(SocialProvider::Apple, true, guard(&SignInWithApple::OnLogin));
+    SocialSignIn::instance().signIn(SocialProvider::Apple, {"email", "name"}, guard(&SignInWithApple::OnLogin));
 }
 
 void SignInWithApple::OnLogin(const SignInResult& result)
