@@ -529,4 +529,36 @@ TEST_F(AccountJourney, ABackupNeverOverwritesACloudSaveThatKnowsMore)
     EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), learned);
 }
 
+TEST_F(AccountFailures, EveryFailedCodeCheckAndNewPasswordEndsInItsMessage)
+{
+    startOnMap();
+    registerAccount();
+    app.tap("loginButton");
+    openLogin();
+    app.tap("resetButton");
+    app.type("fieldEmail", email);
+    app.tap("mainButton");
+    expectMessage("str_login_code_sent_to_email");
+    const QString code = resetCode();
+    const auto checkCode = [this, &code] {
+        app.type("fieldCode", code);
+        app.tap("mainButton");
+    };
+    breakEachWay(
+        "/users/check-email-recovery-code", checkCode, [this] { expectMessage("str_reg_error_desc"); }, Down::Not);
+    EXPECT_EQ(app.text("mainButton/label"), localize("str_login_accept"));
+
+    checkCode();
+    ASSERT_EQ(app.currentWindow(), "EndResetPassword");
+    const auto setPassword = [this] {
+        app.type("fieldPassword", "new-otter-7");
+        app.tap("mainButton");
+    };
+    breakEachWay("/users/change-password", setPassword, [this] {
+        expectMessage("str_reg_error_desc");
+        EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
+    });
+    EXPECT_TRUE(app.events("PASSWORD_RESTORED").empty());
+}
+
 } // namespace
