@@ -306,7 +306,7 @@ TEST_F(AccountFailures, EveryFailedLogInEndsInItsMessage)
     EXPECT_EQ(app.events("LOGIN_ERROR").size(), 5u);
 }
 
-TEST_F(AccountFailures, EveryFailedRegistrationAndResetEndsInItsMessage)
+TEST_F(AccountFailures, EveryFailedRegistrationEndsInItsMessage)
 {
     startOnMap();
     openLogin();
@@ -422,7 +422,7 @@ protected:
             MainThread::post([done, result = SignInResult{.outcome = outcome}] { done(result); });
         }
         void requestProfile(SocialProvider, const QString&, ProfileDone) override { ++profileRequests; }
-        void signOut(SocialProvider) override {}
+        void signOut(SocialProvider) override { throw std::runtime_error("The provider cannot be reached"); }
         void disconnect(SocialProvider) override {}
     };
 
@@ -559,6 +559,21 @@ TEST_F(AccountFailures, EveryFailedCodeCheckAndNewPasswordEndsInItsMessage)
         EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
     });
     EXPECT_TRUE(app.events("PASSWORD_RESTORED").empty());
+}
+
+TEST_F(RefusedSignIn, SigningOutForgetsTheUserEvenWhenTheProviderCannotBeReached)
+{
+    app.seed([] {
+        sw().setServerUserId(5);
+        sw().setGoogleId("1001");
+        sw().setLoginMethod(LoginMethod::Google);
+    });
+    startOnMap();
+    UIManager::Show(WindowType::WindowTypeProfile);
+    app.settle();
+    signOut();
+    EXPECT_TRUE(app.log.contains("SignOut from Google error:\nThe provider cannot be reached"));
+    EXPECT_EQ(app.text("loginButton/label"), localize("str_enter_profile"));
 }
 
 } // namespace

@@ -12,17 +12,12 @@
 
 REGISTER_COMPONENT(VkLoginController);
 
-namespace {
-
-constexpr auto authorizePage = "https://oauth.vk.com/authorize";
-
-} // namespace
-
 void VkLoginController::composeUrl()
 {
-    appId = BuildSettings::instance().text("signIn.vkAppId");
+    const BuildSettings& settings = BuildSettings::instance();
+    appId = settings.text("signIn.vkAppId");
     redirectUrl = SignInPage::instance().redirectUrl();
-    urlLogin = QString(authorizePage) + "?client_id=" + appId +
+    urlLogin = settings.text("signIn.vkOAuthSite") + "/oauth/authorize?client_id=" + appId +
                "&display=page&redirect_uri=" + QString::fromUtf8(QUrl::toPercentEncoding(redirectUrl)) +
                "&scope=email&response_type=token&v=5.131";
 }
