@@ -576,4 +576,32 @@ TEST_F(RefusedSignIn, SigningOutForgetsTheUserEvenWhenTheProviderCannotBeReached
     EXPECT_EQ(app.text("loginButton/label"), localize("str_enter_profile"));
 }
 
+TEST_F(AccountJourney, WhoeverTurnsTheLogInDownMayStartOnAnyCourse)
+{
+    app.seedReturningLearner();
+    startOnMap();
+    openLogin();
+    app.back();
+    EXPECT_EQ(app.currentWindow(), "ProfileWin");
+    for (const int lesson : {1, 2, 3, 51, 52, 53, 101, 102, 103})
+        EXPECT_TRUE(lw().isLessonOpened(lesson)) << lesson;
+    EXPECT_FALSE(lw().isLessonOpened(54));
+    for (const int course : {1, 2, 3})
+        EXPECT_TRUE(courseWorker().isCourseOpened(course)) << course;
+}
+
+TEST_F(AccountFailures, EveryFailedSocialSignInEndsInItsMessage)
+{
+    startOnMap();
+    openLogin();
+    breakEachWay(
+        "/users/sign-in-by-social-network", [this] { app.tap("btnGoogle"); },
+        [this] {
+            expectMessage("str_header_loging_message");
+            EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
+        });
+    EXPECT_EQ(app.events("LOGIN_ERROR").back()["placement"], "LoginViaSocial");
+    EXPECT_EQ(app.events("LOGIN_ERROR").back()["loginType"], "GoogleData");
+}
+
 } // namespace
