@@ -149,7 +149,8 @@ TEST_F(LessonJourney, LastStepOfARankLessonShowsRankLevelAndResultWithTheResultO
         app.back();
     app.tap("lesson3");
     playStep("step5");
-    EXPECT_THAT(closePopups("QuestionSiriesWin"), ElementsAre("ResultWin", "LevelUp", "getRank"));
+    // Closing the result asks a learner without an account to log in.
+    EXPECT_THAT(closePopups("QuestionSiriesWin"), ElementsAre("ResultWin", "RegisterPopup", "LevelUp", "getRank"));
     EXPECT_EQ(sw().getRankId(), "rank_1");
     EXPECT_EQ(sw().getLevel(), 2);
 
