@@ -77,9 +77,12 @@ void synchronise(bool serverAnswered)
     else if (!isLoggedIn())
         PopupManager::ShowLoginPopup();
     else
-        LoginController::Instance()->startRoutine(
-            LoginController::Instance()->DumpSync([](bool) { PopupManager::ShowSyncSuccessPopup(); },
-                                                  [](const ServerError&) { PopupManager::ShowSyncErrorPopup(); }));
+        // The check hides the spinner as it ends, and the sync shows it again.
+        LoginController::Instance()->callAfter(0, [] {
+            const Ref<LoginController> login = LoginController::Instance();
+            login->startRoutine(login->DumpSync([](bool) { PopupManager::ShowSyncSuccessPopup(); },
+                                                [](const ServerError&) { PopupManager::ShowSyncErrorPopup(); }));
+        });
 }
 
 } // namespace
