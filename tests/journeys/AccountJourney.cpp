@@ -269,6 +269,8 @@ protected:
             {"is cut off", FakeHttpServer::cutOff()},
             {"answers a web page", FakeHttpServer::html()},
             {"answers 500", FakeHttpServer::reply(500)},
+            // Only the server's own word says that there is no such account or save.
+            {"answers 404 of its own", FakeHttpServer::reply(404)},
         };
         const int learned = ww().getCountLearnedOrSkipedWords();
         for (const Fault& fault : faults) {
@@ -297,13 +299,18 @@ TEST_F(AccountFailures, EveryFailedLogInEndsInItsMessage)
     startOnMap();
     registerAccount();
     app.tap("loginButton");
+    gate.answer("/users/log-in-by-email", FakeHttpServer::reply(200, R"({"id": 0})"));
+    logIn(password);
+    expectMessage("str_header_loging_message");
+    app.back();
+    gate.answer("/users/log-in-by-email", FakeHttpServer::relay(server.port()));
     const auto logInAgain = [this] { logIn(password); };
     breakEachWay("/users/log-in-by-email", logInAgain, [this] {
         expectMessage("str_header_loging_message");
         EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
         app.back();
     });
-    EXPECT_EQ(app.events("LOGIN_ERROR").size(), 5u);
+    EXPECT_EQ(app.events("LOGIN_ERROR").size(), 7u);
 }
 
 TEST_F(AccountFailures, EveryFailedRegistrationEndsInItsMessage)
@@ -320,7 +327,7 @@ TEST_F(AccountFailures, EveryFailedRegistrationEndsInItsMessage)
         expectMessage("str_reg_error_desc");
         EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
     });
-    EXPECT_EQ(app.events("REG_ERROR").size(), 5u);
+    EXPECT_EQ(app.events("REG_ERROR").size(), 6u);
 }
 
 TEST_F(AccountFailures, EveryFailedSyncLeavesTheProgressAsItWas)

@@ -23,7 +23,8 @@ constexpr int expiredCode = 2;
 void showError(const ServerError& error)
 {
     Log::info("EndResetPasswordWindow | ResetPassword: {0}", QuorvinExtensions::ParseServerError(error));
-    if (error.Code == notFoundCode)
+    // A bare 404 from something between is not the server saying that there is no such account.
+    if (error.Code == notFoundCode && error.Status == notFoundCode)
         PopupManager::ShowEmailNotFoundPopup();
     else if (error.Code == expiredCode)
         PopupManager::ShowCodeExpiredPopup();
