@@ -3,12 +3,12 @@
 #include "app/base/CommandDispatcher.h"
 #include "app/base/Session.h"
 #include "app/base/Utils.h"
-#include "duels/PVPController.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "home/map/MainWinContaner.h"
 #include "server/game/ServerConnector.h"
 #include "server/http/WireJson.h"
+#include "server/login/LoginController.h"
 #include "storage/DBBehaviour.h"
 #include "storage/DBController.h"
 #include "storage/DatabaseFiles.h"
@@ -103,7 +103,8 @@ void refreshAfterLoad()
 {
     CommandDispatcher::SendEvent(MainWinContaner::MAP_UPDATE_ALL_LESSONS);
     WinManager::instance().ActiveCurrent();
-    PVPController::instance().LoadChallenges();
+    // The save brings its own server user: the socket and the online duels follow it.
+    LoginController::followUser();
 }
 
 } // namespace
