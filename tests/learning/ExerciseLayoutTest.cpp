@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-using testing::DoubleEq;
 using testing::ElementsAre;
 
 TEST(SpellingLayout, KeyboardFillsTheFirstLineAndSharesTheLast)

@@ -45,7 +45,7 @@ protected:
         orm::Connection conn(progressPath(), orm::OpenMode::ReadOnly);
         QStringList rows;
         ProgressSchema::forEachRecord([&]<class Record>() {
-            for (Record record : conn.all<Record>()) {
+            for (Record& record : conn.all<Record>()) {
                 if constexpr (std::same_as<Record, LessonProgres>)
                     record.repeateStartTime = record.complited ? record.repeateStartTime : DateTime();
                 rows.append(textOf(Record::table().name(), Record::table().values(record)));

@@ -37,6 +37,8 @@ void destroyFrom(WordFillerButton::List& chips, size_t first)
 
 } // namespace
 
+// The list is a member of the window whose own routine awaits this one, so it outlives it.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine WordFillerButton::createWords(List& wordFillerButtons, std::vector<QuestionFullInfo> words, Node wordsHolder,
                                       QuestionFullInfoSort sortDel, int maxLinesCount, WordStatPlace wsp)
 {
