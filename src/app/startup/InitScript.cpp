@@ -127,7 +127,7 @@ Routine InitScript::SecondInit()
     _times.logAndMark("push db connected");
     splash->setProgress(0.7);
     SearchWordsController::instance().createIndex();
-    _times.logAndMark("search word created");
+    markGuarded("search word created", "InitScript | StartGame | search word created | {0}");
     co_await StartGameWithMap();
 
     splash->setProgress(0.95);
@@ -142,7 +142,7 @@ Routine InitScript::startServices()
     _times.logAndMark("start");
     SoketController::instance().Init();
     if (QuestionsConfig::CopyQuestionsDB())
-        _times.logAndMark("questions db copyed");
+        markGuarded("questions db copyed", "InitScript | StartGame | questions db copyed | {0}");
     splash->setProgress(0.05);
     startRoutine(Notifications::instance().Init());
     Quorvin::ConsoleHelpers::Init();
@@ -204,11 +204,20 @@ void InitScript::finishStartUp()
                         localize("str_progress_set_aside_text", QFileInfo(setAside).fileName()));
     }
     std::exchange(splash, {})->goToTop();
-    _times.logAndMark("finish");
+    markGuarded("finish", "InitScript | StartGame | finish | {0}");
     isGameStarted = true;
     callAfter(1, Templates::unloadUnused);
     if (_sessionNumber <= lastEarlySession || TestDevice::DEV_BUILD())
         _times.writeTimes(_sessionNumber);
+}
+
+void InitScript::markGuarded(const QString& label, const char* failure)
+{
+    try {
+        _times.logAndMark(label);
+    } catch (const std::exception& error) {
+        Log::error(failure, error);
+    }
 }
 
 void InitScript::showStartUpFailure(const QString& reason)
