@@ -74,13 +74,19 @@ void InitScript::OnApplicationFocus(bool focused)
 {
     if (!isGameStarted)
         return;
-    if (!focused) {
-        closeApp();
-        return;
+    // Whatever fails here must not take the app down with it, least of all while it goes to the background.
+    try {
+        if (!focused) {
+            closeApp();
+            return;
+        }
+        Notifications::instance().clearLocalNotifications();
+        if (const Ref<MainWin> mainWin = WinManager::instance().getBottomWin().as<MainWin>())
+            mainWin->setJustStarteed();
+        startRoutine(startActivity());
+    } catch (const std::exception& error) {
+        Log::error("InitScript | OnApplicationFocus | {0}", error);
     }
-    Notifications::instance().clearLocalNotifications();
-    WinManager::instance().getBottomWin().as<MainWin>()->setJustStarteed();
-    startRoutine(startActivity());
 }
 
 Routine InitScript::startUp()
