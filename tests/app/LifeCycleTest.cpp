@@ -1,7 +1,10 @@
 #include "support/AppTest.h"
 
 #include "app/base/Logger.h"
+#include "engine/core/Error.h"
 #include "storage/DBController.h"
+#include "support/fakes/FakeLocalNotifications.h"
+#include "support/fakes/Provide.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -46,6 +49,21 @@ TEST_F(LifeCycle, LosingFocusStoresTheClocksAndRegainingItBeginsASession)
     EXPECT_TRUE(QFile::exists(Logger::getLogPath(session + 1)));
     app.restart();
     EXPECT_NEAR(DBController::Instance()->getTimeSpentStats().back(), 30, 2);
+}
+
+TEST_F(LifeCycle, AFailureOnReturningIsLoggedAndTheAppGoesOn)
+{
+    struct Refusing : FakeLocalNotifications {
+        void cancelAll() override { throw Error("refused"); }
+    };
+    app.beforeStart = [] { provideFake<Refusing>(); };
+    startAsReturningLearner();
+    app.setFocused(false);
+    app.setFocused(true);
+    app.runFor(1);
+    EXPECT_TRUE(app.log.contains("InitScript | OnApplicationFocus | refused"));
+    app.back();
+    EXPECT_EQ(app.currentWindow(), "TwoBtnPopUp");
 }
 
 TEST_F(LifeCycle, FailedStartUpSaysSoAndOffersAWayOut)
