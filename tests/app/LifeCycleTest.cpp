@@ -25,7 +25,9 @@ TEST_F(LifeCycle, FirstStartIsRecordedOnce)
     EXPECT_EQ(sw().getCurrentWordsCategory(), "travel");
     EXPECT_TRUE(QFile::exists(Logger::getLogPath(2)));
     EXPECT_EQ(app.events("second_splash").at(0)["session_number"], "1");
-    EXPECT_TRUE(app.events("load_time_info").at(0).contains("map created"));
+    for (const char* mark : {"start", "localization loded", "map created", "finish"})
+        EXPECT_TRUE(app.events("load_time_info").at(0).contains(mark)) << mark;
+    EXPECT_TRUE(app.log.contains("InitScript | StartGame | finish"));
 
     app.restartAt({2027, 3, 12, 9, 0});
     EXPECT_EQ(app.events("first_start").size(), 1u);
