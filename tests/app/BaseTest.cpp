@@ -89,6 +89,9 @@ TEST_F(AppBase, VersionsCompareByNumbers)
     EXPECT_FALSE(Utils::isCurrnetVersionHighOrEqualThen("4.10.1"));
     EXPECT_TRUE(Utils::isCurrnetMajorMinorVersionHighOrEqualThen("4.10.1"));
     EXPECT_TRUE(Utils::Smaller("1.9", "1.10"));
+    EXPECT_TRUE(Utils::Smaller("1.2", "1.2.0"));
+    EXPECT_FALSE(Utils::Smaller("1.10", "1.10"));
+    EXPECT_FALSE(Utils::Smaller("2", "1.99"));
 }
 
 TEST_F(AppBase, TextsAreFormattedAndChecked)

@@ -1,7 +1,10 @@
 #include "support/AppTest.h"
 
 #include "app/base/Logger.h"
+#include "engine/core/Error.h"
 #include "storage/DBController.h"
+#include "support/fakes/FakeLocalNotifications.h"
+#include "support/fakes/Provide.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -22,7 +25,9 @@ TEST_F(LifeCycle, FirstStartIsRecordedOnce)
     EXPECT_EQ(sw().getCurrentWordsCategory(), "travel");
     EXPECT_TRUE(QFile::exists(Logger::getLogPath(2)));
     EXPECT_EQ(app.events("second_splash").at(0)["session_number"], "1");
-    EXPECT_TRUE(app.events("load_time_info").at(0).contains("map created"));
+    for (const char* mark : {"start", "localization loded", "map created", "finish"})
+        EXPECT_TRUE(app.events("load_time_info").at(0).contains(mark)) << mark;
+    EXPECT_TRUE(app.log.contains("InitScript | StartGame | finish"));
 
     app.restartAt({2027, 3, 12, 9, 0});
     EXPECT_EQ(app.events("first_start").size(), 1u);
@@ -46,6 +51,21 @@ TEST_F(LifeCycle, LosingFocusStoresTheClocksAndRegainingItBeginsASession)
     EXPECT_TRUE(QFile::exists(Logger::getLogPath(session + 1)));
     app.restart();
     EXPECT_NEAR(DBController::Instance()->getTimeSpentStats().back(), 30, 2);
+}
+
+TEST_F(LifeCycle, AFailureOnReturningIsLoggedAndTheAppGoesOn)
+{
+    struct Refusing : FakeLocalNotifications {
+        void cancelAll() override { throw Error("refused"); }
+    };
+    app.beforeStart = [] { provideFake<Refusing>(); };
+    startAsReturningLearner();
+    app.setFocused(false);
+    app.setFocused(true);
+    app.runFor(1);
+    EXPECT_TRUE(app.log.contains("InitScript | OnApplicationFocus | refused"));
+    app.back();
+    EXPECT_EQ(app.currentWindow(), "TwoBtnPopUp");
 }
 
 TEST_F(LifeCycle, FailedStartUpSaysSoAndOffersAWayOut)

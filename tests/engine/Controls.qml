@@ -8,6 +8,7 @@ Page {
         Box { objectName: "box"; x: 10; y: 20; width: 40; height: 30 }
     }
     Label { objectName: "label"; y: 320; width: 200 }
+    Caption { objectName: "caption"; y: 420; width: 200; localizeKey: "str_quit" }
     InputField { objectName: "field"; y: 500 }
     ScrollView {
         objectName: "list"; y: 600; width: 720; height: 300

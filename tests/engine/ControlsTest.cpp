@@ -4,6 +4,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Templates.h"
+#include "storage/content/Localization.h"
 
 #include <QFileInfo>
 
@@ -62,6 +63,18 @@ TEST_F(Controls, OnlyRichTextHasItsOwnTagsRead)
     EXPECT_EQ(label.plainText(), hostile);
     label.setText(rich("<color=#FF0000FF><b>" + escapeMarkup(hostile) + "</b></color> <u>"));
     EXPECT_EQ(label.plainText(), hostile + " <u>");
+}
+
+TEST_F(Controls, HiddenCaptionReturnsInTheNewLanguage)
+{
+    const Label caption(page.find("caption"));
+    EXPECT_EQ(caption.text(), "Выйти");
+    caption.setActive(false);
+    Localization::SetLang(ShortLang::es, false);
+    app.step();
+    caption.setActive(true);
+    app.step();
+    EXPECT_EQ(caption.text(), "Salir");
 }
 
 TEST_F(Controls, LabelWrapsThenShrinksThenElides)

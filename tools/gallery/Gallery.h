@@ -7,7 +7,8 @@ using PictureSetup = void (*)(AppDriver& app);
 
 bool addPicture(const char* name, PictureSetup setup) noexcept;
 
-/// Adds a picture to the gallery. It is taken once the screen has come to rest:
+/// Adds a picture to the gallery. It is taken once the screen has come to rest. A run of the whole gallery fails while
+/// some window or pop-up appears in no picture, so a new one joins it like this:
 ///
 ///     PICTURE(QuitQuestion)
 ///     {

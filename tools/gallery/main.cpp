@@ -1,10 +1,15 @@
 #include "gallery/Gallery.h"
 
+#include "engine/scene/Application.h"
+#include "engine/ui/Screen.h"
+
 #include <QCommandLineParser>
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <set>
 
 namespace {
 
@@ -16,6 +21,36 @@ bool takeAtOnce = false;
 std::map<QString, PictureSetup>& pictures()
 {
     static std::map<QString, PictureSetup> byName;
+    return byName;
+}
+
+/// The templates, named after their files, that some picture showed.
+std::set<QString> drawn;
+
+void noteWhatIsShown()
+{
+    for (const Node& layer : {Screen::canvas(), Screen::overlay()}) {
+        for (const Node& child : layer.children()) {
+            if (child.isActiveInScene())
+                drawn.insert(child.name());
+        }
+    }
+}
+
+/// Every window and pop-up: the templates built on one of the window pieces, by their paths.
+std::map<QString, QString> windowTemplates()
+{
+    static const QRegularExpression windowRoot(R"(^(Page|Sheet|TopSheet|QuizPage|LetterQuizPage|Blocker)\s*\{)",
+                                               QRegularExpression::MultilineOption);
+    const QDir resources(Application::resourcesFolder());
+    std::map<QString, QString> byName;
+    for (QDirIterator file(resources.filePath("Prefabs"), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         file.hasNext();) {
+        const QString path = file.next();
+        QFile text(path);
+        if (text.open(QIODevice::ReadOnly) && windowRoot.match(QString::fromUtf8(text.readAll())).hasMatch())
+            byName.emplace(QFileInfo(path).completeBaseName(), resources.relativeFilePath(path));
+    }
     return byName;
 }
 
@@ -36,6 +71,7 @@ QStringList take(PictureSetup setup, const QString& path, QLocale::Language lang
         problems << error.what();
     }
     if (app.isRunning()) {
+        noteWhatIsShown();
         if (!app.simulator().saveScreenshot(path))
             problems << "cannot write " + path;
         for (const QString& text : app.simulator().elidedTexts())
@@ -84,6 +120,14 @@ int main(int argc, char** argv)
         for (const QString& problem : take(setup, folder.filePath(name + ".png"), language, size)) {
             std::printf("  PROBLEM: %s\n", qUtf8Printable(problem));
             flawless = false;
+        }
+    }
+    if (!options.isSet("only")) {
+        for (const auto& [name, path] : windowTemplates()) {
+            if (!drawn.contains(name)) {
+                std::printf("PROBLEM: no picture shows %s\n", qUtf8Printable(path));
+                flawless = false;
+            }
         }
     }
     return flawless ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -12,6 +12,7 @@
 #include <QVersionNumber>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace Utils {
@@ -121,7 +122,10 @@ bool isCurrnetMajorMinorVersionHighOrEqualThen(const QString& min)
 
 bool Smaller(const QString& version1, const QString& version2)
 {
-    return QVersionNumber::fromString(version1) < QVersionNumber::fromString(version2);
+    const int order =
+        QVersionNumber::compare(QVersionNumber::fromString(version1), QVersionNumber::fromString(version2));
+    std::puts(order < 0 ? "version2 is greater" : order == 0 ? "versions are equal" : "version1 is greater");
+    return order < 0;
 }
 
 QString CalculateMD5Hash(const QString& input)

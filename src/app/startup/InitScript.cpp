@@ -74,13 +74,19 @@ void InitScript::OnApplicationFocus(bool focused)
 {
     if (!isGameStarted)
         return;
-    if (!focused) {
-        closeApp();
-        return;
+    // Whatever fails here must not take the app down with it, least of all while it goes to the background.
+    try {
+        if (!focused) {
+            closeApp();
+            return;
+        }
+        Notifications::instance().clearLocalNotifications();
+        if (const Ref<MainWin> mainWin = WinManager::instance().getBottomWin().as<MainWin>())
+            mainWin->setJustStarteed();
+        startRoutine(startActivity());
+    } catch (const std::exception& error) {
+        Log::error("InitScript | OnApplicationFocus | {0}", error);
     }
-    Notifications::instance().clearLocalNotifications();
-    WinManager::instance().getBottomWin().as<MainWin>()->setJustStarteed();
-    startRoutine(startActivity());
 }
 
 Routine InitScript::startUp()
@@ -113,9 +119,8 @@ Routine InitScript::SecondInit()
     co_await GeoLocation::Init();
     co_await startServices();
 
-    const QString configsLoaded = "map db and shop, user levels and constant configs loded";
-    _times.logAndMark(configsLoaded);
-    Log::info(configsLoaded);
+    _times.logAndMark("InitScript | StartGame | map db and shop, user levels and constant configs loded");
+    Log::info("map db and shop, user levels and constant configs loded");
     splash->setProgress(0.25);
     SoundManager::instanse().setSoundOn(sw().getSoundOn());
     if (_sessionNumber == 1) {
@@ -124,10 +129,10 @@ Routine InitScript::SecondInit()
     } else {
         Log::info("session_number {0}", _sessionNumber);
     }
-    _times.logAndMark("push db connected");
+    _times.logAndMark("InitScript | StartGame | push db connected");
     splash->setProgress(0.7);
     SearchWordsController::instance().createIndex();
-    _times.logAndMark("search word created");
+    markGuarded("InitScript | StartGame | search word created", "InitScript | StartGame | search word created | {0}");
     co_await StartGameWithMap();
 
     splash->setProgress(0.95);
@@ -139,10 +144,11 @@ Routine InitScript::SecondInit()
 Routine InitScript::startServices()
 {
     startRoutine(Quorvin::AdsController::instance().Init());
-    _times.logAndMark("start");
+    _times.logAndMark("InitScript | StartGame | start");
     SoketController::instance().Init();
     if (QuestionsConfig::CopyQuestionsDB())
-        _times.logAndMark("questions db copyed");
+        markGuarded("InitScript | StartGame | questions db copyed",
+                    "InitScript | StartGame | questions db copyed | {0}");
     splash->setProgress(0.05);
     startRoutine(Notifications::instance().Init());
     Quorvin::ConsoleHelpers::Init();
@@ -152,9 +158,9 @@ Routine InitScript::startServices()
     _sessionNumber = sw().getSessionNumber();
     if (_sessionNumber <= lastEarlySession)
         Analytics::sendEvent("second_splash", "session_number", toText(_sessionNumber));
-    _times.logAndMark("localization loded");
+    _times.logAndMark("InitScript | StartGame | localization loded");
     startRoutine(TTSFasad::instance().Init());
-    _times.logAndMark("TTS Init");
+    _times.logAndMark("InitScript | StartGame | TTS Init");
     splash->setProgress(0.2);
     MapConfig::instance().StartUnit();
     co_await ConfigManager::instance().StartUnit();
@@ -204,11 +210,20 @@ void InitScript::finishStartUp()
                         localize("str_progress_set_aside_text", QFileInfo(setAside).fileName()));
     }
     std::exchange(splash, {})->goToTop();
-    _times.logAndMark("finish");
+    markGuarded("InitScript | StartGame | finish", "InitScript | StartGame | finish | {0}");
     isGameStarted = true;
     callAfter(1, Templates::unloadUnused);
     if (_sessionNumber <= lastEarlySession || TestDevice::DEV_BUILD())
         _times.writeTimes(_sessionNumber);
+}
+
+void InitScript::markGuarded(const QString& line, const char* failure)
+{
+    try {
+        _times.logAndMark(line);
+    } catch (const std::exception& error) {
+        Log::error(failure, error);
+    }
 }
 
 void InitScript::showStartUpFailure(const QString& reason)

@@ -24,6 +24,8 @@ private:
     Routine StartGameWithMap();
     void firstStart();
     void finishStartUp();
+    /// A mark that must not stop the start-up when taking it fails.
+    void markGuarded(const QString& line, const char* failure);
     void showStartUpFailure(const QString& reason);
 
     /// Begins a session: at the end of start-up and at every regain of focus.

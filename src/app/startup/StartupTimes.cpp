@@ -10,10 +10,11 @@ void StartupTimes::mark(const QString& label)
     _marks.push_back({label, Clock::utcNow()});
 }
 
-void StartupTimes::logAndMark(const QString& label)
+void StartupTimes::logAndMark(const QString& line)
 {
-    Log::info("InitScript | StartGame | " + label);
-    mark(label);
+    static const QString prefix = "InitScript | StartGame | ";
+    Log::info(line);
+    mark(line.startsWith(prefix) ? line.sliced(prefix.size()) : line);
 }
 
 void StartupTimes::writeTimes(int sessionNumber)

@@ -14,7 +14,9 @@ struct PushData {
 class StartupTimes {
 public:
     void mark(const QString& label);
-    void logAndMark(const QString& label);
+    /// Logs the line and marks the moment under what follows the start-up's prefix: "InitScript | StartGame | start"
+    /// is the mark "start".
+    void logAndMark(const QString& line);
     /// Sends the event, unless the start-up took so long that something else must have held it up.
     void writeTimes(int sessionNumber);
 

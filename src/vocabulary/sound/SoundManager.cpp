@@ -82,16 +82,25 @@ void SoundManager::LoadSounds(const std::vector<Question>& words)
 {
     _loading.stop();
     sounds.clear();
-    _loading = startRoutine(loadOnePerFrame(words));
+    if (words.empty())
+        return;
+    // The first word is heard at once; the rest arrive while it plays.
+    keepRecording(words.front());
+    _loading = startRoutine(loadOnePerFrame({words.begin() + 1, words.end()}));
+}
+
+void SoundManager::keepRecording(const Question& word)
+{
+    const auto clip = readClip("sounds/words/" + word.questionLangWhisoutPrefix(Localization::GetLearnTarget()));
+    if (clip && !sounds.contains(word.questionId))
+        sounds.insert(word.questionId, clip);
 }
 
 Routine SoundManager::loadOnePerFrame(std::vector<Question> words)
 {
     for (const Question& word : words) {
-        const auto clip = readClip("sounds/words/" + word.questionLangWhisoutPrefix(Localization::GetLearnTarget()));
-        if (clip && !sounds.contains(word.questionId))
-            sounds.insert(word.questionId, clip);
         co_await nextFrame();
+        keepRecording(word);
     }
 }
 

@@ -43,6 +43,7 @@ public:
 
 private:
     void playJingle(const QString& path);
+    void keepRecording(const Question& word);
     Routine loadOnePerFrame(std::vector<Question> words);
 
     AudioClipPtr clickSoundClip;

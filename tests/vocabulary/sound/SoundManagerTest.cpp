@@ -90,6 +90,7 @@ TEST_F(Sounds, WordsWithoutAUsableRecordingAreSpoken)
 TEST_F(Sounds, RecordingsArriveInTheBackgroundAndLastUntilTheNextSeries)
 {
     sounds().LoadSounds({word("1", "go"), word("2", "a cat"), word("1", "cat")});
+    EXPECT_EQ(sounds().getAudioClip("1")->length(), 2);
     EXPECT_FALSE(sounds().getAudioClip("2"));
     runFor(0.1);
     EXPECT_EQ(sounds().getAudioClip("1")->length(), 2);
