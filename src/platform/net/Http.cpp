@@ -65,6 +65,17 @@ HttpResult resultOf(QNetworkReply::NetworkError error, int status)
     return error == QNetworkReply::NoError ? HttpResult::Success : HttpResult::DataProcessingError;
 }
 
+/// Qt now and then finishes a reply whose connection closed early as though it were whole.
+bool isCutShort(const QNetworkReply& source, qint64 received)
+{
+    // A compressed body is counted before Qt unpacks it.
+    if (source.hasRawHeader("Content-Encoding"))
+        return false;
+    bool announced = false;
+    const qint64 length = source.header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+    return announced && received < length;
+}
+
 HttpReply read(QNetworkReply& source)
 {
     HttpReply reply;
@@ -72,10 +83,16 @@ HttpReply read(QNetworkReply& source)
     reply.result = resultOf(source.error(), reply.status);
     for (const auto& [name, value] : source.rawHeaderPairs())
         reply.headers.emplace_back(QString::fromLatin1(name), QString::fromLatin1(value));
-    if (reply.isWhole())
-        reply.body = source.readAll();
-    else
+    if (!reply.isWhole()) {
         reply.error = source.errorString().replace(source.url().toString(), source.url().host());
+        return reply;
+    }
+    reply.body = source.readAll();
+    if (isCutShort(source, reply.body.size())) {
+        reply.result = HttpResult::ConnectionError;
+        reply.body.clear();
+        reply.error = "The reply was cut short";
+    }
     return reply;
 }
 
