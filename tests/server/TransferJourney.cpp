@@ -1,8 +1,11 @@
 #include "backend/Server.h"
+#include "duels/PVPController.h"
+#include "duels/model/ChallengesInfo.h"
 #include "storage/DBBehaviour.h"
 #include "storage/saves/SaveArchive.h"
 #include "support/AppTest.h"
 #include "support/FakeHttpServer.h"
+#include "support/RealTimeWait.h"
 #include "support/SeededProgress.h"
 #include "support/fakes/FakeDesktop.h"
 #include "ui/UIManager.h"
@@ -23,8 +26,8 @@ protected:
     TransferJourney()
         : server({.dataDir = serverFolder.path().toStdString(), .requiredVersion = "1.0.0", .deviceLimit = 1})
     {
-        app.settings << formatText(R"({"server": {"host": "127.0.0.1:{0}", "signingKey": "{1}"}})", server.port(),
-                                   QString::fromStdString(server.signingKey()))
+        app.settings << formatText(R"({"server": {"host": "127.0.0.1:{0}", "signingKey": "{1}", "pushPort": {2}}})",
+                                   server.port(), QString::fromStdString(server.signingKey()), server.pushPort())
                             .toUtf8();
     }
 
@@ -76,10 +79,28 @@ TEST_F(TransferJourney, ProgressMovesByCodeToAsManyDevicesAsTheServerAllows)
     app.switchDevice();
     app.seedReturningLearner();
     startOnProfile();
+    const int secondId = sw().getServerId();
+    ASSERT_TRUE(waitInRealTime([&] { return server.isOnline(secondId); }));
+    const auto duelWith = [secondId](const char* id, int serverId, int enemy) {
+        ChallengesInfo duel(false);
+        duel.id = id;
+        duel.serverId = serverId;
+        duel.player1ServId = secondId;
+        duel.player2ServId = enemy;
+        PVPController::instance().AddChallenge(duel);
+    };
+    duelWith("bot", 0, UserInfo::BotServerId);
+    duelWith("online", 999, secondId + 1);
     typeCode(code);
     EXPECT_FALSE(app.sees("TextPopUp"));
     EXPECT_EQ(sw().getPlayerName(), "Ана");
     EXPECT_EQ(sw().getServerId(), ownId);
+    // Duel moves and chat now come to the user that the save brought.
+    EXPECT_TRUE(waitInRealTime([&] { return server.isOnline(ownId) && !server.isOnline(secondId); }));
+    QStringList duels;
+    for (const auto& duel : PVPController::instance().getAllChallenges())
+        duels << duel->id;
+    EXPECT_EQ(duels, QStringList{"bot"}) << "the duels against the bot stay with the learner";
     EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), int(SeededProgress::wordsOf(1).size()));
 
     app.switchDevice();
