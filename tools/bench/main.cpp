@@ -16,6 +16,8 @@
 #include <map>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr auto usage = "usage: tarvelo-bench [REGEX]\n"
@@ -50,9 +52,15 @@ int main(int argc, char** argv)
         std::fputs(usage, stderr);
         return 2;
     }
+    // The figures alone go to standard output; whatever the app writes there while it is measured goes with its log.
+    std::FILE* const json = fdopen(dup(STDOUT_FILENO), "w");
+    if (!json || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+        std::perror("tarvelo-bench");
+        return EXIT_FAILURE;
+    }
     const auto application = Simulator::initialise();
 
-    // In-process figures come first, while the heap is as fresh as an app's.
+    // The growth in memory is measured first, while this process's heap is as fresh as an app's.
     const Benchmark benchmarks[] = {
         {"memory growth over 50 lessons",
          {{"resident_growth_over_50_lessons_mib", 5}},
@@ -93,6 +101,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     figures["all_hold"] = allHold;
-    std::puts(figures.dump(2).c_str());
+    std::fprintf(json, "%s\n", figures.dump(2).c_str());
+    std::fclose(json);
     return allHold ? EXIT_SUCCESS : EXIT_FAILURE;
 }
