@@ -1,21 +1,14 @@
 #include "bench/MapFigures.h"
 
-#include "app/base/AppConfig.h"
+#include "bench/FullLearner.h"
 #include "engine/scene/Scene.h"
 #include "learning/lesson/QuestionSiriesWin.h"
-#include "storage/DBBehaviour.h"
-#include "storage/DBController.h"
-#include "storage/content/QuestionsConfig.h"
 #include "support/AppDriver.h"
-#include "support/SeededProgress.h"
 #include "ui/UIManager.h"
 #include "ui/WinManager.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <nlohmann/json.hpp>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -23,8 +16,6 @@ namespace bench {
 
 namespace {
 
-constexpr int lessonsOpened = 50;
-constexpr double idleSeconds = 10;
 constexpr int dragFrames = 300;
 
 double milliseconds(const QElapsedTimer& timer)
@@ -32,59 +23,10 @@ double milliseconds(const QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-double residentMebibytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
-double processorSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 double percentile99(std::vector<double> values)
 {
     std::ranges::sort(values);
     return values.empty() ? 0 : values[values.size() * 99 / 100];
-}
-
-void fillTheLists()
-{
-    for (int lesson = 1; !specLessonWorker().isSpecLessonsFulled(); ++lesson) {
-        for (Question word : QuestionsConfig::instance().getQuestionByLesson(lesson)) {
-            if (specLessonWorker().addWordToSpecLesson(word) < DBSpecLessonWorker::AlreadyKept)
-                return;
-        }
-    }
-}
-
-void learnEverything(AppDriver& app)
-{
-    app.seedReturningLearner();
-    app.seed([] {
-        DBController::Instance()->BeginTransaction();
-        for (int lesson = 1; lesson <= Quorvin::AppConfig::ExercisesCount(); ++lesson)
-            SeededProgress::learnLesson(lesson, lesson % 4);
-        fillTheLists();
-        DBController::Instance()->EndTransaction();
-        sw().setCourseNumber(1);
-    });
-}
-
-bool mapTakesTaps(AppDriver& app)
-{
-    const Node lesson = app.find("lesson1");
-    return lesson && app.canTap(lesson) && app.currentWindow() == "MainWin";
 }
 
 /// A slow finger up and down the grid, one frame at a time, each frame drawn.
@@ -128,25 +70,10 @@ double openingMilliseconds(AppDriver& app, const std::function<void()>& open)
 nlohmann::ordered_json mapFigures()
 {
     AppDriver app;
-    learnEverything(app);
-
-    QElapsedTimer timer;
-    timer.start();
-    app.launch();
-    app.runUntil([] { return bool(WinManager::instance().getCurrentWindow()); });
-    app.simulator().draw();
-    const double firstWindow = milliseconds(timer);
-    app.runUntil([&] { return mapTakesTaps(app); }, 60);
-    app.simulator().draw();
-    const double mapReady = milliseconds(timer);
-    app.settle();
+    seedFullLearner(app);
+    app.start();
     if (app.currentWindow() == "TextPopUp")
         app.tap("okButton");
-
-    const double resident = residentMebibytes();
-    const double processorBefore = processorSeconds();
-    app.runFor(idleSeconds);
-    const double idleShare = (processorSeconds() - processorBefore) / idleSeconds;
 
     const std::vector<double> frames = dragFrameTimes(app);
     double slowestOpening = 0;
@@ -165,17 +92,7 @@ nlohmann::ordered_json mapFigures()
         slowestOpening = std::max(slowestOpening, opening);
     }
 
-    const double beforeLessons = residentMebibytes();
-    for (int lesson = 1; lesson <= lessonsOpened; ++lesson)
-        openingMilliseconds(app, openLesson(lesson));
-    const double growth = residentMebibytes() - beforeLessons;
-
-    return {{"launch_to_first_window_s", firstWindow / 1000},
-            {"launch_to_tappable_map_s", mapReady / 1000},
-            {"map_resident_mib", resident},
-            {"resident_growth_over_50_lessons_mib", growth},
-            {"idle_map_core_percent", 100 * idleShare},
-            {"map_drag_frame_p99_ms", percentile99(frames)},
+    return {{"map_drag_frame_p99_ms", percentile99(frames)},
             {"window_opening_max_ms", slowestOpening},
             {"window_opening_ms", openings}};
 }

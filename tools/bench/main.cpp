@@ -1,5 +1,8 @@
 #include "bench/AnswerRecording.h"
+#include "bench/FullLearner.h"
+#include "bench/LessonGrowth.h"
 #include "bench/MapFigures.h"
+#include "bench/ProgramFigures.h"
 #include "bench/PushLatency.h"
 #include "storage/DBBehaviour.h"
 #include "support/AppDriver.h"
@@ -11,33 +14,30 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <stdexcept>
+
+#include <unistd.h>
 
 namespace {
 
 constexpr auto usage = "usage: tarvelo-bench [REGEX]\n"
-                       "Prints the figures of the benchmarks whose names match as one JSON object; fails when one is "
-                       "over its limit.\n";
+                       "Runs the benchmarks whose names match and prints their figures as one JSON object: each "
+                       "figure with a limit as its measured value, the limit and whether it holds. Fails when one "
+                       "does not.\n";
 
 using Figures = nlohmann::ordered_json;
 
-/// Figures that are measured together.
+/// Figures that are measured together, and the most each may be where that is set.
 struct Benchmark {
     const char* name;
+    std::map<std::string, double> limits;
     std::function<Figures()> measure;
-};
-
-/// The most each figure may be, where that is set.
-const std::map<std::string, double> limits{
-    {"launch_to_first_window_s", 0.25}, {"launch_to_tappable_map_s", 0.7},
-    {"map_resident_mib", 95},           {"resident_growth_over_50_lessons_mib", 5},
-    {"idle_map_core_percent", 0.5},     {"map_drag_frame_p99_ms", 8},
-    {"window_opening_max_ms", 33},      {"answer_recording_p99_ms", 1},
 };
 
 Figures answerRecording()
 {
     AppDriver app;
-    app.seedReturningLearner();
+    bench::seedFullLearner(app);
     app.start();
     const auto words = ww().getAllWordIds().size();
     return {{"answer_recording_words", words}, {"answer_recording_p99_ms", bench::answerRecordingMilliseconds()}};
@@ -52,33 +52,56 @@ int main(int argc, char** argv)
         std::fputs(usage, stderr);
         return 2;
     }
+    // The figures alone go to standard output; whatever the app writes there while it is measured goes with its log.
+    std::FILE* const json = fdopen(dup(STDOUT_FILENO), "w");
+    if (!json || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+        std::perror("tarvelo-bench");
+        return EXIT_FAILURE;
+    }
     const auto application = Simulator::initialise();
 
+    // The growth in memory is measured first, while this process's heap is as fresh as an app's.
     const Benchmark benchmarks[] = {
-        {"map", bench::mapFigures},
-        {"answer recording", answerRecording},
-        {"push latency", [] { return Figures{{"push_move_p99_ms", bench::pushLatencyMilliseconds()}}; }},
+        {"memory growth over 50 lessons",
+         {{"resident_growth_over_50_lessons_mib", 5}},
+         [] { return bench::lessonGrowth(); }},
+        {"launch, memory and idling of the release program",
+         {{"launch_to_first_window_s", 0.25},
+          {"launch_to_tappable_map_s", 0.7},
+          {"map_resident_mib", 95},
+          {"idle_map_core_percent", 0.5}},
+         [] { return bench::programFigures(); }},
+        {"map", {{"map_drag_frame_p99_ms", 8}, {"window_opening_max_ms", 33}}, bench::mapFigures},
+        {"answer recording", {{"answer_recording_p99_ms", 1}}, answerRecording},
+        {"push latency", {}, [] { return Figures{{"push_move_p99_ms", bench::pushLatencyMilliseconds()}}; }},
     };
     Figures figures = Figures::object();
-    std::vector<std::string> overLimit;
+    bool allHold = true;
     try {
-        for (const auto& [name, measure] : benchmarks) {
+        for (const auto& [name, limits, measure] : benchmarks) {
             if (!only.match(name).hasMatch())
                 continue;
+            std::fprintf(stderr, "tarvelo-bench: %s\n", name);
             const Figures measured = measure();
             for (const auto& [key, value] : measured.items()) {
-                figures[key] = value;
+                if (figures.contains(key))
+                    throw std::runtime_error("two benchmarks measure " + key);
                 const auto limit = limits.find(key);
-                if (limit != limits.end() && value.get<double>() > limit->second)
-                    overLimit.push_back(key);
+                if (limit == limits.end()) {
+                    figures[key] = value;
+                    continue;
+                }
+                const bool holds = value.get<double>() <= limit->second;
+                allHold = allHold && holds;
+                figures[key] = {{"measured", value}, {"limit", limit->second}, {"holds", holds}};
             }
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tarvelo-bench: %s\n", error.what());
         return EXIT_FAILURE;
     }
-    if (!overLimit.empty())
-        figures["over_limit"] = overLimit;
-    std::puts(figures.dump().c_str());
-    return overLimit.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    figures["all_hold"] = allHold;
+    std::fprintf(json, "%s\n", figures.dump(2).c_str());
+    std::fclose(json);
+    return allHold ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -2,6 +2,7 @@
 
 #include "app/base/Session.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "server/support/MailToUs.h"
 #include "storage/content/Localization.h"
 #include "ui/WinManager.h"
@@ -56,7 +57,11 @@ void SplashScreen::setProgress(double t)
 void SplashScreen::hideSplash()
 {
     const auto fade = animate<AlphaAnimation>(this, node(), 0.6, 1, 0);
-    fade->setStartDel([this] { node().setTakesInput(false); }).setEndDel([this] { destroy(); });
+    fade->setStartDel([this] {
+            node().setTakesInput(false);
+            Log::info("SplashScreen | the map takes taps");
+        })
+        .setEndDel([this] { destroy(); });
     if (currentProgress < 1) {
         fade->setTimeOut(0.2);
         setProgress(1);

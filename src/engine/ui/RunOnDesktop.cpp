@@ -1,6 +1,7 @@
 #include "engine/ui/RunOnDesktop.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/scene/MainThread.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PhoneWindow.h"
@@ -117,6 +118,10 @@ void runOnDesktop(const LaunchOptions& options, const std::function<void()>& con
     display->show();
 
     FrameLoop loop(scene, *display);
+    // The launch is timed to this line.
+    QObject::connect(
+        &*display, &QQuickWindow::frameSwapped, &loop, [] { Log::info("Desktop | first frame shown"); },
+        Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
     const QSocketNotifier terminated(termination, QSocketNotifier::Read);
     QObject::connect(&terminated, &QSocketNotifier::activated, &loop, [] { QCoreApplication::exit(); });
     QObject::connect(&*display, &QWindow::visibilityChanged, &loop, [&scene](QWindow::Visibility visibility) {
