@@ -24,21 +24,41 @@ TEST(SpellingLayout, KeyboardFillsTheFirstLineAndSharesTheLast)
     EXPECT_DOUBLE_EQ(keyOf(" ").place.position.y, -3 * 105);
 }
 
-TEST(SpellingLayout, RowsBreakByScreenAndCentreTheirOwnLength)
+TEST(SpellingLayout, RowsBreakByScreenBetweenWordsAndCentreTheirOwnLength)
 {
+    using enum SpellingLayout::Spaces;
     struct Case {
-        int length;
+        QString word;
         bool veryLong;
+        SpellingLayout::Spaces spaces;
         int index;
         Vec2 position;
     };
+    const QString twelve(12, 'a');
     const Case cases[] = {
-        {3, false, 0, {-72, 0}},    {12, false, 9, {4.5 * 72, 0}}, {12, false, 10, {-36, -111}},
-        {12, true, 8, {4 * 72, 0}}, {12, true, 9, {-72, -111}},
+        {"abc", false, Slots, 0, {-72, 0}},
+        {twelve, false, Slots, 9, {4.5 * 72, 0}},
+        {twelve, false, Slots, 10, {-36, -111}},
+        {twelve, true, Slots, 8, {4 * 72, 0}},
+        {twelve, true, Slots, 9, {-72, -111}},
+        // A phrase breaks after the last space that fits, and the space stays a slot at the end of its row.
+        {"look forward to", false, Slots, 0, {-2 * 72, 0}},
+        {"look forward to", false, Slots, 4, {2 * 72, 0}},
+        {"look forward to", false, Slots, 5, {-4.5 * 72, -111}},
+        // A gap that ends a row is left out of its centring, even when the row is full without it.
+        {"look forward to", false, Gaps, 0, {-1.5 * 72, 0}},
+        {"look forward to", false, Gaps, 5, {-4.5 * 72, -111}},
+        {"abcdefghij klm", false, Gaps, 0, {-4.5 * 72, 0}},
+        {"abcdefghij klm", false, Gaps, 11, {-72, -111}},
+        // A word longer than a row still splits.
+        {"a " + twelve, false, Slots, 2, {-4.5 * 72, -111}},
+        {"a " + twelve, false, Slots, 12, {-36, -222}},
     };
     for (const Case& c : cases) {
-        const auto places = SpellingLayout::answerRow(c.length, c.veryLong);
-        EXPECT_EQ(places.at(c.index).position, c.position) << c.length << ' ' << c.veryLong << ' ' << c.index;
+        const auto places = SpellingLayout::answerRow(c.word, c.veryLong, c.spaces);
+        ASSERT_EQ(places.size(), c.word.size()) << c.word.toStdString();
+        EXPECT_EQ(places.at(c.index).position, c.position)
+            << c.word.toStdString() << ' ' << c.veryLong << ' ' << c.index;
         EXPECT_EQ(places.at(c.index).size, Vec2(64, 96));
     }
 }

@@ -32,6 +32,19 @@ std::vector<Place> centredRows(int count, int perRow, Vec2 size, Vec2 pitch)
     return places;
 }
 
+/// The end of the row that starts at `start`: past the last space that still fits, or past a full row when no
+/// space does.
+qsizetype rowEnd(const QString& word, qsizetype start, int perRow, SpellingLayout::Spaces spaces)
+{
+    if (word.size() - start <= perRow)
+        return word.size();
+    const qsizetype lastFitting = start + perRow - (spaces == SpellingLayout::Spaces::Slots ? 1 : 0);
+    for (qsizetype index = lastFitting; index > start; --index)
+        if (word[index].isSpace())
+            return index + 1;
+    return start + perRow;
+}
+
 CharBtnLineInfo lineOfLetters(const QString& letters)
 {
     CharBtnLineInfo line{{}, keyHeight};
@@ -42,9 +55,21 @@ CharBtnLineInfo lineOfLetters(const QString& letters)
 
 } // namespace
 
-std::vector<Place> SpellingLayout::answerRow(int length, bool isVeryLongScreen)
+std::vector<Place> SpellingLayout::answerRow(const QString& word, bool isVeryLongScreen, Spaces spaces)
 {
-    return centredRows(length, isVeryLongScreen ? slotsInNarrowRow : slotsInRow, slotSize, slotPitch);
+    const int perRow = isVeryLongScreen ? slotsInNarrowRow : slotsInRow;
+    std::vector<Place> places;
+    int row = 0;
+    for (qsizetype start = 0; start < word.size(); ++row) {
+        const qsizetype end = rowEnd(word, start, perRow, spaces);
+        const bool endsWithGap = spaces == Spaces::Gaps && end < word.size() && word[end - 1].isSpace();
+        const auto inRow = double(end - start - (endsWithGap ? 1 : 0));
+        for (qsizetype index = start; index < end; ++index)
+            places.push_back(
+                {{(double(index - start) - inRow * 0.5 + 0.5) * slotPitch.x, -row * slotPitch.y}, slotSize});
+        start = end;
+    }
+    return places;
 }
 
 std::vector<Place> SpellingLayout::letterButtons(int count, bool isWideScreen)

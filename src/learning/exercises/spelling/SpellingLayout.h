@@ -37,8 +37,12 @@ struct Key {
     Place place;
 };
 
-/// One place for each character of a word of that length.
-std::vector<Place> answerRow(int length, bool isVeryLongScreen);
+/// Whether a space between words is a slot to type into or only a gap.
+enum class Spaces { Slots, Gaps };
+
+/// One place for each character of the word. Rows break after a space where one fits, so that only a word longer
+/// than a whole row is split; a gap that ends a row takes no room in it.
+std::vector<Place> answerRow(const QString& word, bool isVeryLongScreen, Spaces spaces);
 std::vector<Place> letterButtons(int count, bool isWideScreen);
 
 std::vector<CharBtnLineInfo> getKeyboardENChars();

@@ -41,7 +41,8 @@ void SpellingQuizWin::buildAnswerRow(const QString& word)
     answerPlaceAnchor.destroyChildren();
     chars.clear();
     rightAnswer.clear();
-    const auto places = SpellingLayout::answerRow(int(word.size()), WinManager::isVeryLongScreen());
+    const auto spaces = hasKeyFor(' ') ? SpellingLayout::Spaces::Slots : SpellingLayout::Spaces::Gaps;
+    const auto places = SpellingLayout::answerRow(word, WinManager::isVeryLongScreen(), spaces);
     answerPlaceAnchor.setSize(SpellingLayout::extent(places));
     for (int index = 0; index < word.size(); ++index) {
         const QChar character = word[index].toLower();
