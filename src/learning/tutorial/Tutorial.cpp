@@ -144,6 +144,7 @@ void Tutorial::followTarget()
     const TutorialTarget target = _layout.tapWin();
     winForBtn.setSize(target.size);
     winForBtn.setWorldPosition(target.centre);
+    hand.setShift(_layout.hendPosition + _layout.hendFrom * target.size * 0.5);
     _shownTime += Clock::deltaTime();
     hand.set("recoil", handRecoil(_shownTime));
     placeTextWindow(target);

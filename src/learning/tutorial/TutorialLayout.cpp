@@ -11,6 +11,8 @@ namespace {
 constexpr double pointsUp = 0;
 constexpr double pointsLeft = 90;
 constexpr double pointsRight = -90;
+constexpr Vec2 leftEdge{-1, 0};
+constexpr double fromLeftEdgeToStepIcon = 113;
 /// Keeps the duel list and the board in view.
 constexpr double belowTheBoard = -350;
 
@@ -57,9 +59,14 @@ TutorialLayout startLayout(int state, const Ref<Window>& asker)
     case 3:
         return pointer(0, locate(asker, &MainWin::getFirstOnMapLessonBtnPos, &MainWin::getLessonBtnSize), pointsUp,
                        {0, -20});
-    case 5:
-        return pointer(-90, locate(asker, &QuestionSiriesWin::getLearnBtnPos, &QuestionSiriesWin::getLearnBtnSize),
-                       pointsRight, {-200, 0});
+    case 5: {
+        // At the step's icon, however wide the row is.
+        TutorialLayout layout =
+            pointer(-90, locate(asker, &QuestionSiriesWin::getLearnBtnPos, &QuestionSiriesWin::getLearnBtnSize),
+                    pointsRight, {fromLeftEdgeToStepIcon, 0});
+        layout.hendFrom = leftEdge;
+        return layout;
+    }
     default: return message();
     }
 }

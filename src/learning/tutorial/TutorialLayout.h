@@ -25,8 +25,11 @@ struct TutorialLayout {
     std::function<TutorialTarget()> tapWin;
     /// Degrees counterclockwise from pointing up.
     double hendRotation = 0;
-    /// Of the fingertip, from the centre of the frame.
+    /// Of the fingertip, from the point of the frame that `hendFrom` names.
     Vec2 hendPosition;
+    /// In halves of the frame's size from its centre: {-1, 0} is the middle of its left edge, so that the hand keeps
+    /// to the front of a control that grows with the screen.
+    Vec2 hendFrom;
 };
 
 /// The hand points into `asker` or, when that is not of the right kind, into the topmost window that is.
