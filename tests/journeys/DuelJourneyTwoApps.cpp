@@ -166,6 +166,16 @@ private:
     }
 };
 
+/// The player's row in the open rating window; empty when it is not listed.
+Node ratingRow(const AppDriver& app, const QString& name)
+{
+    for (const Node& label : app.findAll("RatingWin/playerName")) {
+        if (Label(label).text() == name)
+            return label.parent();
+    }
+    return {};
+}
+
 class DuelJourneyTwoApps : public AppTest {
 protected:
     DuelJourneyTwoApps()
@@ -188,13 +198,15 @@ protected:
         writeFile(_peerFolder + '/' + stopFile, {});
         if (!_peer.waitForFinished(60'000))
             _peer.kill();
-        EXPECT_EQ(_peer.exitCode(), 0) << readFile(_peerFolder + "/peer.log").right(3000).toStdString();
+        EXPECT_EQ(_peer.exitCode(), 0) << readFile(_peerFolder + "/peer.log").right(6000).toStdString();
     }
 
-    int opponentId()
+    int opponentId() const
     {
-        EXPECT_TRUE(me.waitFor([&] { return QFile::exists(_peerFolder + '/' + peerIdFile); }));
-        return readFile(_peerFolder + '/' + peerIdFile).toInt();
+        const QString file = _peerFolder + '/' + peerIdFile;
+        for (const QDeadlineTimer deadline(60'000); !QFile::exists(file) && !deadline.hasExpired();)
+            QThread::msleep(20);
+        return readFile(file).toInt();
     }
 
     void challengeFound()
@@ -212,9 +224,10 @@ protected:
 
 TEST_F(DuelJourneyTwoApps, TwoLearnersChallengeChatAndPlayADuelToItsEndThroughOneServer)
 {
-    me.enterHub(_server->settings(), learnerName, "avatar_cat");
+    // The opponent comes first, and so stands above the learner in the rating.
     const int opponent = opponentId();
     ASSERT_GT(opponent, 0);
+    me.enterHub(_server->settings(), learnerName, "avatar_cat");
 
     // The opponent declines the first challenge, which then leaves the list instead of showing as a defeat.
     app.tap("randomButton");
@@ -271,7 +284,25 @@ TEST_F(DuelJourneyTwoApps, TwoLearnersChallengeChatAndPlayADuelToItsEndThroughOn
     while (app.currentWindow() == "pvpWin" || app.currentWindow() == "pvpChallengeWin")
         app.tap(app.currentWindow() + "/backButton");
     app.waitFor("PvpResult");
-    EXPECT_EQ(sw().getPvPVins(), duel->isWin() ? 1 : 0);
+    const int duelWins = duel->isWin() ? 1 : 0;
+    EXPECT_EQ(sw().getPvPVins(), duelWins);
+    app.tap("PvpResult/okButton");
+    if (app.currentWindow() == "pvpChallengeWin")
+        app.tap("pvpChallengeWin/backButton");
+
+    // A rating battle against the opponent's record, won with every answer right, lifts the learner above them.
+    app.tap("ratingButton");
+    app.runUntil([&] { return ratingRow(app, opponentName) && ratingRow(app, learnerName); });
+    app.runFor(2);
+    const auto rowOf = [&](const QString& name) { return ratingRow(app, name); };
+    const auto placeOf = [&](const QString& name) { return Label(rowOf(name).find("place")).text().toInt(); };
+    ASSERT_LT(placeOf(opponentName), placeOf(learnerName));
+    app.tap(rowOf(opponentName).find("rowButton"));
+    me.player.finishSeries();
+    app.waitFor("PvpResult");
+    EXPECT_EQ(sw().getPvPVins(), duelWins + 1);
+    app.tap("PvpResult/okButton");
+    app.runUntil([&] { return rowOf(learnerName) && placeOf(learnerName) < placeOf(opponentName); });
 }
 
 /// The opponent's side. It is run only by the journey above, as a child process.
@@ -282,6 +313,17 @@ TEST(DuelJourneyPeer, DISABLED_PlaysWhateverComes)
     AppDriver app;
     DuelPlayer me(app);
     me.enterHub(readFile(folder + '/' + serverSettingsFile), opponentName, "avatar_dog");
+    // A record of 7 of 10 in the rating, to be beaten.
+    app.tap("pvpChallengeWin/backButton");
+    app.tap("ratingButton");
+    app.runUntil([&] { return bool(ratingRow(app, opponentName)); });
+    app.runFor(2);
+    app.tap(ratingRow(app, opponentName).find("rowButton"));
+    app.tap("ChangeRaitingType/variantsButton");
+    me.player.finishSeries({2, 5, 9});
+    ASSERT_EQ(sw().getPvpRightAnswersCoint(), 7);
+    app.tap("RatingWin/backButton");
+    app.tap("duelsButton");
     writeFile(folder + '/' + peerIdFile, QByteArray::number(sw().getServerId()));
 
     int invitations = 0;
