@@ -185,6 +185,11 @@ protected:
         _server.emplace(_peerFolder);
         writeFile(_peerFolder + '/' + serverSettingsFile, _server->settings());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The opponent is one test of its own, whichever shard of the suite this one runs in.
+        for (const QString& name : environment.keys()) {
+            if (name.startsWith("GTEST_"))
+                environment.remove(name);
+        }
         environment.insert(peerFolderVariable, _peerFolder);
         _peer.setProcessEnvironment(environment);
         _peer.setStandardOutputFile(_peerFolder + "/peer.log");
