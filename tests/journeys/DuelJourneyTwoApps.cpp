@@ -29,6 +29,7 @@ const QString learnerName = "Лена";
 const QString opponentName = "Bruno";
 const QString greeting = "Привет 👋 Как дела?";
 const QString reply = "Всё отлично! Удачи 🍀🙂";
+const QString unsent = "Ты тут? 🤔";
 
 QByteArray readFile(const QString& path)
 {
@@ -280,7 +281,15 @@ TEST_F(DuelJourneyTwoApps, TwoLearnersChallengeChatAndPlayADuelToItsEndThroughOn
         // The server goes down and comes back between two moves; the apps reconnect by themselves.
         if (++moves == 2 && !restarted) {
             _server->stop();
-            me.app.runFor(2);
+            // Meanwhile a message cannot go: it does not stay as sent, and is back in the input.
+            app.tap("pvpWin/chatButton");
+            app.type("messageInput", unsent);
+            app.tap("Chat/sendButton");
+            app.waitFor("TextPopUp");
+            app.tap("TextPopUp/okButton");
+            EXPECT_FALSE(app.seesText(unsent));
+            EXPECT_EQ(app.text("Chat/messageInput"), unsent);
+            app.tap("Chat/backButton");
             _server->start();
             restarted = true;
         }
