@@ -7,6 +7,7 @@
 #include "storage/DBBehaviour.h"
 #include "support/AppTest.h"
 #include "support/ExercisePlayer.h"
+#include "support/FakeTranslationService.h"
 #include "ui/WinManager.h"
 
 #include <QCoreApplication>
@@ -222,6 +223,7 @@ protected:
         app.tap("PlayerFound/okButton");
     }
 
+    FakeTranslationService translator;
     QString _peerFolder;
     std::optional<GameServer> _server;
     QProcess _peer;
@@ -233,6 +235,8 @@ TEST_F(DuelJourneyTwoApps, TwoLearnersChallengeChatAndPlayADuelToItsEndThroughOn
     // The opponent comes first, and so stands above the learner in the rating.
     const int opponent = opponentId();
     ASSERT_GT(opponent, 0);
+    app.settings << translator.settings();
+    translator.knows("ru", {"All ", "Great! Good luck 🍀🙂"});
     me.enterHub(_server->settings(), learnerName, "avatar_cat");
 
     // The opponent declines the first challenge, which then leaves the list instead of showing as a defeat.
@@ -267,6 +271,19 @@ TEST_F(DuelJourneyTwoApps, TwoLearnersChallengeChatAndPlayADuelToItsEndThroughOn
     app.tap("pvpWin/chatButton");
     ASSERT_TRUE(me.waitFor([&] { return app.seesText(reply); }));
     EXPECT_FALSE(app.sees("Chat/unseenMark")) << "the opponent has read the greeting";
+    // A bubble in Russian is translated into English, and can then be spoken.
+    int translated = 0;
+    for (const Node& message : app.findAll("Chat/message")) {
+        if (Label(message).text() == reply) {
+            ++translated;
+            app.waitFor("Chat/translateButton");
+            app.tap(message.parent().find("translateButton"));
+            EXPECT_TRUE(me.waitFor([&] { return app.seesText("all great! good luck 🍀🙂"); }));
+            EXPECT_TRUE(app.canTap(message.parent().find("speakButton")));
+            EXPECT_EQ(translator.lastBody()["target"].toString(), "en");
+        }
+    }
+    EXPECT_EQ(translated, 1);
     app.tap("Chat/backButton");
     EXPECT_FALSE(app.sees("pvpWin/chatBadge"));
 
