@@ -13,6 +13,7 @@ Item {
     Place.pivot: Qt.point(0.5, 1)
 
     Card { objectName: "back"; anchors.fill: parent }
+    Item { objectName: "highliter"; Script.name: "WordsHighliter" }
     Item { objectName: "messageHighlights"; anchors.fill: message }
     Label {
         id: message

@@ -31,6 +31,7 @@ Page {
         id: scroll
         objectName: "scroll"
         anchors { top: panel.bottom; topMargin: Theme.drop; bottom: ok.top; bottomMargin: Theme.gap; left: parent.left; right: parent.right }
+        contentHeight: 0
     }
     EmptyState { id: tower; objectName: "towerState"; anchors.verticalCenter: scroll.verticalCenter; visible: false; icon: "castle" }
     PillButton {

@@ -67,6 +67,7 @@ Page {
         id: scroll
         objectName: "scroll"
         anchors { top: ways.bottom; topMargin: Theme.drop; bottom: parent.bottom; left: parent.left; right: parent.right }
+        contentHeight: 0
 
         Heading { objectName: "currentLabel"; y: 36; localizeKey: "str_challenges_carrent" }
         Caption {

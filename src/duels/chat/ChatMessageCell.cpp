@@ -1,15 +1,20 @@
 #include "duels/chat/ChatMessageCell.h"
 
 #include "duels/chat/Chat.h"
+#include "platform/translation/CloudTranslator.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
+#include "ui/WinManager.h"
+#include "ui/popups/TextPopUp.h"
 #include "vocabulary/sound/TTSFasad.h"
+#include "vocabulary/translator/WordsHighliter.h"
 
 REGISTER_COMPONENT(ChatMessageCell);
 
 namespace {
 
 constexpr Color ownColor = Color::rgb(224, 237, 169);
+constexpr Color disabledColor = Color::rgb(128, 128, 128);
 
 } // namespace
 
@@ -30,6 +35,10 @@ void ChatMessageCell::setMessage(const QString& message, DateTime time, int send
     timeLabel.setText(time.toString("d.M HH:mm"));
     messageLabel.setText(message);
     speakButton->setClickEvent(guard(&ChatMessageCell::sentenseSoundBtn));
+    translateButton.setActive(false);
+    speakButton->node().setActive(false);
+    enableTranslation(false);
+    translatedHolder.setActive(false);
     detectLanguage();
 }
 
@@ -40,14 +49,48 @@ double ChatMessageCell::getHeight() const
     return std::max(byLength, node().get("neededHeight").toDouble());
 }
 
+void ChatMessageCell::enableTranslation(bool enabled)
+{
+    translateButton.setColor(enabled ? WinManager::darkBlueColor : disabledColor);
+    translateButton.setInteractable(enabled);
+}
+
 void ChatMessageCell::detectLanguage()
 {
-    // TODO(social): detect
+    if (!ServerConnector::isInternetAvailable())
+        return;
+    // Without a language the bubble cannot be translated, and stays as it is.
+    CloudTranslator::DetectLanguage({messageLabel.text()}, guard([this](const DetectReply& reply) {
+                                        langFrom = reply.language;
+                                        if (langFrom == "en") {
+                                            langTo = sw().getNativeLanguage();
+                                            highliter->updateHighlite("en", messageLabel, messageHighlights);
+                                        } else {
+                                            langTo = "en";
+                                        }
+                                        translateButton.setActive(true);
+                                        enableTranslation(true);
+                                    }));
 }
 
 void ChatMessageCell::translateClicked()
 {
-    // TODO(social): translate
+    enableTranslation(false);
+    const auto translated = [this](const TranslateReply& reply) {
+        translatedLabel.setText(reply.joinedLowerCase());
+        translatedHolder.setActive(true);
+        if (langTo == "en")
+            highliter->updateHighlite("en", translatedLabel, translationHighlights);
+        if (chatWin)
+            chatWin->mesagesReposition();
+        translateButton.setActive(false);
+        speakButton->node().setActive(true);
+    };
+    const auto failed = [this](const QString&) {
+        enableTranslation(true);
+        TextPopUp::ShowServerProblemWin(WWWError::InternetUnavailable);
+    };
+    CloudTranslator::Translate({messageLabel.text(), langFrom, langTo}, guard(translated), guard(failed));
 }
 
 void ChatMessageCell::sentenseSoundBtn()

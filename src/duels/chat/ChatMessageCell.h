@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/ui/Controls.h"
 #include "ui/widgets/BtnClickLoader.h"
+#include "vocabulary/translator/WordsHighliter.h"
 
 class Chat;
 
@@ -23,6 +24,7 @@ public:
 
 private:
     void detectLanguage();
+    void enableTranslation(bool enabled);
 
     Image back{this, "back"};
     Node itemPanel{this, "sidePanel"};
@@ -34,6 +36,9 @@ private:
     Label messageLabel{this, "message"};
     Label translatedLabel{this, "translation"};
     Node translatedHolder{this, "translationHolder"};
+    Node messageHighlights{this, "messageHighlights"};
+    Node translationHighlights{this, "translationHighlights"};
+    Child<WordsHighliter> highliter{this, "highliter"};
     QString langFrom;
     QString langTo = "en";
     Ref<Chat> chatWin;

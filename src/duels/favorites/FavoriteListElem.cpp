@@ -1,5 +1,7 @@
 #include "duels/favorites/FavoriteListElem.h"
 
+#include "duels/PVPController.h"
+
 #include "duels/chat/Chat.h"
 #include "duels/favorites/PlayerLook.h"
 #include "duels/model/ChallengesInfo.h"
@@ -15,9 +17,9 @@ Text recordAgainst(const UserInfo& player)
 {
     int wins = 0;
     int losses = 0;
-    for (const ChallengesInfo& duel : std::vector<ChallengesInfo>()) { // TODO(social): getAllChallenges
-        if (duel.isWithPlayer(player) && !duel.isCurrent())
-            ++(duel.isWin() ? wins : losses);
+    for (const ChallengePtr& duel : PVPController::instance().getAllChallenges()) {
+        if (duel->isWithPlayer(player) && !duel->isCurrent())
+            ++(duel->isWin() ? wins : losses);
     }
     return rich(formatText("<color=#A7D036FF>{0}</color>/<color=#FC421EFF>{1}</color>", wins, losses));
 }

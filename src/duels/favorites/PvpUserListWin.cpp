@@ -1,5 +1,7 @@
 #include "duels/favorites/PvpUserListWin.h"
 
+#include "duels/PVPController.h"
+
 #include "duels/favorites/AddFavoritePopup.h"
 #include "duels/favorites/FavoriteListElem.h"
 #include "engine/ui/Templates.h"
@@ -17,10 +19,10 @@ constexpr double firstRowOffset = 0.9;
 constexpr double infoHeight = 60;
 constexpr double spareHeight = 200;
 
-void challenge(const UserInfo& /*player*/)
+void challenge(const UserInfo& player)
 {
     UiHooks::clickSound();
-    // TODO(social): ChallengeWhithUserWithCheck
+    PVPController::ChallengeWhithUserWithCheck(player);
 }
 
 } // namespace

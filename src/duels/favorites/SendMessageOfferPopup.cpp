@@ -1,5 +1,7 @@
 #include "duels/favorites/SendMessageOfferPopup.h"
 
+#include "home/profile/ProfileWin.h"
+
 #include "app/base/Analytics.h"
 #include "duels/chat/Chat.h"
 #include "duels/favorites/PlayerLook.h"
@@ -22,7 +24,7 @@ void SendMessageOfferPopup::setUserInfo(const UserInfo& user)
     ui = user;
     playerName.setText(ui.playerName);
     showAvatar(playerIcon, ui.userAvatar, ui.OreolId);
-    // TODO(social): stars
+    ProfileWin::createStars(ui.examCount, starAnchor);
     // A duel does not say when its players were last seen.
     lastVisitTime.setText("-");
     ServerConnector::FindById(QString::number(ui.serverId),

@@ -13,7 +13,7 @@ void ServerMessagePopup::push(int buttleId, const QString& title, const QString&
                               int /*senderId*/)
 {
     if (!WinManager::instance().canShowServerMessage(type)) {
-        Log::error("1");
+        Log::info("ServerMessagePopup | held back over this window");
         return;
     }
     const auto popup =

@@ -24,18 +24,19 @@ bool MapElementInfo::isAtacked() const
 
 DuelJson::Json MapElementInfo::ToDictionary() const
 {
-    return {
-        {"i", i},
-        {"j", j},
-        {"state", int(state)},
-        {"diff", _diff},
-        {"playerServId", playerServId},
-        {"playerId", playerGSId ? DuelJson::Json(playerGSId->toStdString()) : DuelJson::Json()},
-        {"gameType", int(gameType())},
-        {"towerAtaks", towerAtaks},
-        {"answersPlayer1", DuelJson::writeAnswers(answersPlayer1)},
-        {"answersPlayer2", DuelJson::writeAnswers(answersPlayer2)},
-    };
+    // Filled in place: a braced list would copy every answer twice more, and a duel has 24 cells.
+    DuelJson::Json cell = DuelJson::Json::object();
+    cell["i"] = i;
+    cell["j"] = j;
+    cell["state"] = int(state);
+    cell["diff"] = _diff;
+    cell["playerServId"] = playerServId;
+    cell["playerId"] = playerGSId ? DuelJson::Json(playerGSId->toStdString()) : DuelJson::Json();
+    cell["gameType"] = int(gameType());
+    cell["towerAtaks"] = towerAtaks;
+    cell["answersPlayer1"] = DuelJson::writeAnswers(answersPlayer1);
+    cell["answersPlayer2"] = DuelJson::writeAnswers(answersPlayer2);
+    return cell;
 }
 
 MapElementInfo MapElementInfo::FromDictionary(const DuelJson::Json& dictionary)

@@ -1,5 +1,8 @@
 #include "duels/rating/RaitingElement.h"
 
+#include "duels/PVPController.h"
+#include "home/profile/ProfileWin.h"
+
 #include "duels/chat/Chat.h"
 #include "duels/favorites/PlayerLook.h"
 #include "duels/rating/ChangeRaitingType.h"
@@ -42,7 +45,7 @@ void RaitingElement::setUserInfo(const UserInfo& user)
     nameLabel.setText(user.playerName);
     rankLabel.setText(user.learned_words != 0 ? localize("str_learned_words", user.learned_words) : QString());
     showAvatar(avatarImg, user.userAvatar, isOwn() ? sw().getOreolId() : user.OreolId);
-    // TODO(social): stars
+    ProfileWin::createStars(isOwn() ? examWorker().getCompletedExamesCount() : user.examCount, starAnchor);
     chatBtn.setActive(!isOwn());
     node().set("own", isOwn());
     if (isOwn()) {
@@ -86,10 +89,10 @@ void RaitingElement::setNewPvpValuesFromSave()
     showRecord(sw().getPvpRightAnswersCoint(), sw().getRaitingPvpType());
 }
 
-void RaitingElement::showRecord(int rightAnswers, GameType /*type*/)
+void RaitingElement::showRecord(int rightAnswers, GameType type)
 {
     resultValueLabel.setText(formatText("{0}/{1}", rightAnswers, questionsInRecord));
-    Utils::SetSpriteToImage(iconImg, "", modeIconScale); // TODO(social): getGameTypeIconName
+    Utils::SetSpriteToImage(iconImg, PVPController::getGameTypeIconName(type), modeIconScale);
 }
 
 void RaitingElement::setAction(BtnCalback action)

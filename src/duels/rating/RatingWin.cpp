@@ -1,5 +1,7 @@
 #include "duels/rating/RatingWin.h"
 
+#include "duels/PVPController.h"
+
 #include "app/base/Analytics.h"
 #include "app/base/AppConfig.h"
 #include "app/base/Session.h"
@@ -311,10 +313,10 @@ void RatingWin::updatePlayerData()
     animate<PosAnimation>(row.get(), row->node(), animTime, place - slide, place)->setTimeOut(animTime);
 }
 
-void RatingWin::ChallengeWhisUser(const UserInfo& /*ui*/)
+void RatingWin::ChallengeWhisUser(const UserInfo& ui)
 {
     UiHooks::clickSound();
-    // TODO(social): CreateOfflinePvp
+    PVPController::instance().CreateOfflinePvp(ui);
 }
 
 void RatingWin::changeCourseClicked()

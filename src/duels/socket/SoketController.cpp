@@ -1,7 +1,9 @@
 #include "duels/socket/SoketController.h"
 
 #include "app/base/Utils.h"
+#include "duels/PVPController.h"
 #include "duels/favorites/ChatPartners.h"
+#include "duels/matchmaking/ServerMessagePopup.h"
 #include "duels/model/ChallengesInfo.h"
 #include "duels/socket/PushMessage.h"
 #include "engine/core/Log.h"
@@ -38,7 +40,8 @@ void showNotice(const DuelPush& event, const ChallengesInfo& duel)
     const auto notice = std::ranges::find(duelNotices, event.type, [](const DuelNotice& n) { return QString(n.type); });
     if (notice == duelNotices.end() || challengeWorker().isChellengeViewed(duel.id))
         return;
-    // TODO(social): ServerMessagePopup
+    ServerMessagePopup::push(event.battleId, localize(notice->titleKey), localize(notice->textKey, duel.enemyName()),
+                             ServMessType::PVPEvent, 0);
 }
 
 void refreshDuel(const DuelPush& event)
@@ -46,7 +49,7 @@ void refreshDuel(const DuelPush& event)
     ServerConnector::GetBattleData(event.battleId, [event](const std::optional<ChallengesInfo>& duel, WWWError error) {
         if (error != WWWError::None || !duel)
             return;
-        // TODO(social): AddChallenge
+        PVPController::instance().AddChallenge(*duel);
         WinManager::instance().ActiveCurrent();
         showNotice(event, *duel);
     });
@@ -123,7 +126,7 @@ void SoketController::announce()
     SendData(QString::number(cashedServerId));
     // The server keeps nothing for an app that is away.
     if (std::exchange(_mayHaveMissedPushes, false))
-        (void)0; // TODO(social): UpdateChallenges
+        PVPController::instance().UpdateChallenges();
 }
 
 void SoketController::receive(const QByteArray& bytes)

@@ -1,6 +1,7 @@
 #include "learning/tutorial/TutorialController.h"
 
 #include "app/base/Analytics.h"
+#include "duels/bot/Bot.h"
 #include "learning/tutorial/RaitMeCtrl.h"
 #include "learning/tutorial/Tutorial.h"
 #include "learning/tutorial/TutorialSteps.h"
@@ -36,8 +37,10 @@ void TutorialController::ShowTutorialState(TutorialSiries type, int state, const
 {
     if (type == TutorialSiries::OffLinePVP)
         Analytics::sendEvent("chess_tutor_step", {{"step_id", textNumber(type, state)}});
+    const bool completesDuels = type == TutorialSiries::OnLinePVP && !isComplited(type);
     tw().setStep(type, state);
-    // TODO(series): Bot::ScheduleAttackTime() when the duel series is complete.
+    if (completesDuels && isComplited(type))
+        Bot::ScheduleAttackTime();
 
     TutorialController& self = instance();
     const bool isCloseWaiting = isActiveTutorial();

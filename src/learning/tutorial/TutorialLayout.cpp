@@ -1,5 +1,8 @@
 #include "learning/tutorial/TutorialLayout.h"
 
+#include "duels/board/PvpWin.h"
+#include "duels/hub/PvpChellingeWin.h"
+#include "duels/matchmaking/PlayerFinded.h"
 #include "home/MainWin.h"
 #include "learning/exercises/QuizWin.h"
 #include "learning/lesson/QuestionSiriesWin.h"
@@ -71,21 +74,30 @@ TutorialLayout startLayout(int state, const Ref<Window>& asker)
     }
 }
 
-// TODO(series): the duel windows' controls.
-TutorialLayout duelLayout(int state, const Ref<Window>& /*asker*/)
+TutorialLayout duelLayout(int state, const Ref<Window>& asker)
 {
+    /// The bot's row spans the list.
+    constexpr Vec2 botRowSize{2000, 100};
+    constexpr Vec2 cellSize{100, 100};
     switch (state) {
     case 1:
     case 2: return message();
-    case 3: return pointer(0, {/*RND*/}, pointsLeft, {150, 0});
+    case 3:
+        return pointer(0, locate(asker, &PvpChellingeWin::getRndBtnPosition, &PvpChellingeWin::getRndBtnSize),
+                       pointsLeft, {150, 0});
     case 4: {
-        TutorialLayout layout = pointer(0, {/*ACCEPT*/}, pointsLeft, {150, 0});
+        TutorialLayout layout = pointer(
+            0, locate(asker, &PlayerFinded::getAcceptBtnPos, &PlayerFinded::getAcceptBtnSize), pointsLeft, {150, 0});
         layout.showWin = false;
         return layout;
     }
     case 5: return message(-50);
-    case 6: return pointer(belowTheBoard, {/*BOT*/}, pointsRight, {-110, 0});
-    case 10: return pointer(belowTheBoard, {/*CELL*/}, pointsRight, {-60, 0});
+    case 6:
+        return pointer(belowTheBoard, locate(asker, &PvpChellingeWin::getBotChellengeBtnPosition, botRowSize),
+                       pointsRight, {-110, 0});
+    case 10:
+        return pointer(belowTheBoard, locate(asker, &PvpWin::getActiveMapElementPosition, cellSize), pointsRight,
+                       {-60, 0});
     default: return message(belowTheBoard);
     }
 }

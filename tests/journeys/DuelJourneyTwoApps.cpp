@@ -1,0 +1,398 @@
+// Two learners play each other through one shared game server. The server and the second app run as child
+// processes: the second app is this test program again, running the opponent below.
+
+#include "duels/PVPController.h"
+#include "duels/board/PvpWin.h"
+#include "duels/rules/DuelRules.h"
+#include "storage/DBBehaviour.h"
+#include "support/AppTest.h"
+#include "support/ExercisePlayer.h"
+#include "support/FakeTranslationService.h"
+#include "ui/WinManager.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+/// Where the opponent finds the server's settings, and leaves its user id.
+constexpr auto peerFolderVariable = "TARVELO_DUEL_PEER";
+const QString serverSettingsFile = "server.json";
+const QString peerIdFile = "peer.id";
+const QString stopFile = "stop";
+
+const QString learnerName = "Лена";
+const QString opponentName = "Bruno";
+const QString greeting = "Привет 👋 Как дела?";
+const QString reply = "Всё отлично! Удачи 🍀🙂";
+const QString unsent = "Ты тут? 🤔";
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path + ".part");
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    file.close();
+    QFile::rename(path + ".part", path);
+}
+
+/// `tarvelo-server` on loopback, with its data in a folder of its own. It can be stopped and started again on the
+/// same ports.
+class GameServer {
+public:
+    explicit GameServer(QString folder) : _folder(std::move(folder)) { start(); }
+    ~GameServer() { stop(); }
+
+    void start()
+    {
+        const QString log = _folder + "/server" + QString::number(++_starts) + ".log";
+        _process.setStandardOutputFile(log);
+        _process.setStandardErrorFile(log + ".err");
+        _process.start(
+            QCoreApplication::applicationDirPath() + "/tarvelo-server",
+            {"--data-dir", _folder, "--port", QString::number(_port), "--push-port", QString::number(_pushPort)});
+        if (!_process.waitForStarted())
+            throw std::runtime_error("tarvelo-server did not start");
+        static const QRegularExpression serving(R"(Serving http://127\.0\.0\.1:(\d+), push port (\d+), key in )");
+        for (const QDeadlineTimer deadline(20'000); !deadline.hasExpired(); QThread::msleep(20)) {
+            if (const auto found = serving.match(QString::fromUtf8(readFile(log))); found.hasMatch()) {
+                _port = found.captured(1).toInt();
+                _pushPort = found.captured(2).toInt();
+                return;
+            }
+        }
+        throw std::runtime_error("tarvelo-server did not say where it serves: " + readFile(log + ".err"));
+    }
+
+    void stop()
+    {
+        if (_process.state() == QProcess::NotRunning)
+            return;
+        _process.terminate();
+        _process.waitForFinished();
+    }
+
+    QByteArray settings() const
+    {
+        const nlohmann::json server{{"host", "127.0.0.1:" + std::to_string(_port)},
+                                    {"pushPort", _pushPort},
+                                    {"signingKey", readFile(_folder + "/signing.key").trimmed().toStdString()}};
+        return QByteArray::fromStdString(nlohmann::json{{"server", server}}.dump());
+    }
+
+private:
+    QString _folder;
+    QProcess _process;
+    int _port = 0;
+    int _pushPort = 0;
+    int _starts = 0;
+};
+
+/// A learner of either app: reaches the duel hub as a server user, and plays whatever duel is due by real taps.
+class DuelPlayer {
+public:
+    explicit DuelPlayer(AppDriver& app) : app(app) {}
+
+    void enterHub(const QByteArray& serverSettings, const QString& name, const QString& avatar)
+    {
+        app.settings << serverSettings;
+        app.seedReturningLearner();
+        app.seed([&] {
+            sw().setPlayerName(name);
+            sw().setPlayerAvatar(avatar);
+        });
+        app.start();
+        if (app.currentWindow() == "TextPopUp")
+            app.tap("okButton");
+        app.tap("duelsButton");
+        app.runUntil([] { return sw().getServerId() > 0; });
+        app.waitFor("pvpChallengeWin");
+    }
+
+    /// For what only the other app or the server can bring about. False after a minute of real time.
+    bool waitFor(const std::function<bool()>& condition, int seconds = 60)
+    {
+        for (const QDeadlineTimer deadline(seconds * 1000); !condition(); QThread::msleep(2)) {
+            if (deadline.hasExpired())
+                return false;
+            app.step();
+        }
+        return true;
+    }
+
+    static ChallengePtr duelWith(const QString& name, bool current = true)
+    {
+        for (const ChallengePtr& duel : PVPController::instance().getAllChallenges()) {
+            if (duel->enemyName() == name && duel->isCurrent() == current && !duel->isOfflinePvp)
+                return duel;
+        }
+        return nullptr;
+    }
+
+    /// One move on the open board: the first cell where the move that is due can start.
+    void playMove(const ChallengesInfo& duel)
+    {
+        const auto [i, j] = cellToPlay(duel);
+        app.tap(QString("pvpWin/cell%1%2").arg(i).arg(j));
+        if (app.currentWindow() == "TwoBtnPopUp")
+            app.tap("TwoBtnPopUp/okButton");
+        player.finishSeries();
+        if (app.currentWindow() == "DuelStat")
+            app.tap("DuelStat/okButton");
+    }
+
+    AppDriver& app;
+    ExercisePlayer player{app};
+
+private:
+    static std::pair<int, int> cellToPlay(const ChallengesInfo& duel)
+    {
+        for (int i = 0; i < ChallengesInfo::rows; ++i) {
+            for (int j = 0; j < ChallengesInfo::columns; ++j) {
+                if (DuelRules::moveOn(duel, i, j).questionCount > 0)
+                    return {i, j};
+            }
+        }
+        throw std::runtime_error("No cell can be played");
+    }
+};
+
+/// The player's row in the open rating window; empty when it is not listed.
+Node ratingRow(const AppDriver& app, const QString& name)
+{
+    for (const Node& label : app.findAll("RatingWin/playerName")) {
+        if (Label(label).text() == name)
+            return label.parent();
+    }
+    return {};
+}
+
+class DuelJourneyTwoApps : public AppTest {
+protected:
+    DuelJourneyTwoApps()
+    {
+        _peerFolder = app.switchDevice() + "-shared";
+        QDir().mkpath(_peerFolder);
+        _server.emplace(_peerFolder);
+        writeFile(_peerFolder + '/' + serverSettingsFile, _server->settings());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The opponent is one test of its own, whichever shard of the suite this one runs in.
+        for (const QString& name : environment.keys()) {
+            if (name.startsWith("GTEST_"))
+                environment.remove(name);
+        }
+        environment.insert(peerFolderVariable, _peerFolder);
+        _peer.setProcessEnvironment(environment);
+        _peer.setStandardOutputFile(_peerFolder + "/peer.log");
+        _peer.setStandardErrorFile(_peerFolder + "/peer.log.err");
+        _peer.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=DuelJourneyPeer.*", "--gtest_also_run_disabled_tests"});
+    }
+
+    ~DuelJourneyTwoApps() override
+    {
+        writeFile(_peerFolder + '/' + stopFile, {});
+        if (!_peer.waitForFinished(60'000))
+            _peer.kill();
+        EXPECT_EQ(_peer.exitCode(), 0) << readFile(_peerFolder + "/peer.log").right(6000).toStdString();
+    }
+
+    int opponentId() const
+    {
+        const QString file = _peerFolder + '/' + peerIdFile;
+        for (const QDeadlineTimer deadline(60'000); !QFile::exists(file) && !deadline.hasExpired();)
+            QThread::msleep(20);
+        return readFile(file).toInt();
+    }
+
+    void challengeFound()
+    {
+        app.waitFor("PlayerFound");
+        EXPECT_EQ(app.text("PlayerFound/playerName"), opponentName);
+        app.tap("PlayerFound/okButton");
+    }
+
+    FakeTranslationService translator;
+    QString _peerFolder;
+    std::optional<GameServer> _server;
+    QProcess _peer;
+    DuelPlayer me{app};
+};
+
+TEST_F(DuelJourneyTwoApps, TwoLearnersChallengeChatAndPlayADuelToItsEndThroughOneServer)
+{
+    // The opponent comes first, and so stands above the learner in the rating.
+    const int opponent = opponentId();
+    ASSERT_GT(opponent, 0);
+    app.settings << translator.settings();
+    translator.knows("ru", {"All ", "Great! Good luck 🍀🙂"});
+    me.enterHub(_server->settings(), learnerName, "avatar_cat");
+
+    // The opponent declines the first challenge, which then leaves the list instead of showing as a defeat.
+    app.tap("randomButton");
+    challengeFound();
+    ASSERT_TRUE(me.waitFor([] { return DuelPlayer::duelWith(opponentName) != nullptr; }));
+    ASSERT_TRUE(me.waitFor([] { return !DuelPlayer::duelWith(opponentName); }));
+    EXPECT_FALSE(DuelPlayer::duelWith(opponentName, false));
+
+    // The second, by id, is accepted; the opponent attacks first.
+    app.tap("byIdButton");
+    app.type("inputField", QString::number(opponent));
+    app.tap("PvpIdMatchingPopup/okButton");
+    challengeFound();
+    ASSERT_TRUE(me.waitFor([] {
+        const ChallengePtr duel = DuelPlayer::duelWith(opponentName);
+        return duel && !duel->isWaiting() && duel->isMyTurn();
+    }));
+    const ChallengePtr duel = DuelPlayer::duelWith(opponentName);
+    app.tapText(opponentName);
+    ASSERT_EQ(app.currentWindow(), "pvpWin");
+
+    // Chat from the board, both ways. The reply shows on the board's badge, and makes the opponent a favourite.
+    app.tap("pvpWin/chatButton");
+    app.type("messageInput", greeting);
+    app.tap("Chat/sendButton");
+    ASSERT_TRUE(app.seesText(greeting));
+    EXPECT_TRUE(app.sees("Chat/unseenMark"));
+    app.tap("Chat/backButton");
+    ASSERT_TRUE(me.waitFor([&] { return app.sees("pvpWin/chatBadge"); })) << "no reply came";
+    EXPECT_TRUE(favoritesWorker().isAllreadyInFavorites(opponent));
+    app.tap("pvpWin/chatButton");
+    ASSERT_TRUE(me.waitFor([&] { return app.seesText(reply); }));
+    EXPECT_FALSE(app.sees("Chat/unseenMark")) << "the opponent has read the greeting";
+    // A bubble in Russian is translated into English, and can then be spoken.
+    int translated = 0;
+    for (const Node& message : app.findAll("Chat/message")) {
+        if (Label(message).text() == reply) {
+            ++translated;
+            app.waitFor("Chat/translateButton");
+            app.tap(message.parent().find("translateButton"));
+            EXPECT_TRUE(me.waitFor([&] { return app.seesText("all great! good luck 🍀🙂"); }));
+            EXPECT_TRUE(app.canTap(message.parent().find("speakButton")));
+            EXPECT_EQ(translator.lastBody()["target"].toString(), "en");
+        }
+    }
+    EXPECT_EQ(translated, 1);
+    app.tap("Chat/backButton");
+    EXPECT_FALSE(app.sees("pvpWin/chatBadge"));
+
+    int moves = 0;
+    bool restarted = false;
+    while (duel->isCurrent()) {
+        ASSERT_TRUE(me.waitFor([&] { return duel->isMyTurn() || !duel->isCurrent(); }, 120))
+            << "the opponent's move did not arrive";
+        if (!duel->isCurrent())
+            break;
+        me.playMove(*duel);
+        // The server goes down and comes back between two moves; the apps reconnect by themselves.
+        if (++moves == 2 && !restarted) {
+            _server->stop();
+            // Meanwhile a message cannot go: it does not stay as sent, and is back in the input.
+            app.tap("pvpWin/chatButton");
+            app.type("messageInput", unsent);
+            app.tap("Chat/sendButton");
+            app.waitFor("TextPopUp");
+            app.tap("TextPopUp/okButton");
+            EXPECT_FALSE(app.seesText(unsent));
+            EXPECT_EQ(app.text("Chat/messageInput"), unsent);
+            app.tap("Chat/backButton");
+            _server->start();
+            restarted = true;
+        }
+    }
+    EXPECT_TRUE(restarted);
+    while (app.currentWindow() == "pvpWin" || app.currentWindow() == "pvpChallengeWin")
+        app.tap(app.currentWindow() + "/backButton");
+    app.waitFor("PvpResult");
+    const int duelWins = duel->isWin() ? 1 : 0;
+    EXPECT_EQ(sw().getPvPVins(), duelWins);
+    app.tap("PvpResult/okButton");
+    if (app.currentWindow() == "pvpChallengeWin")
+        app.tap("pvpChallengeWin/backButton");
+
+    // A rating battle against the opponent's record, won with every answer right, lifts the learner above them.
+    app.tap("ratingButton");
+    app.runUntil([&] { return ratingRow(app, opponentName) && ratingRow(app, learnerName); });
+    app.runFor(2);
+    const auto rowOf = [&](const QString& name) { return ratingRow(app, name); };
+    const auto placeOf = [&](const QString& name) { return Label(rowOf(name).find("place")).text().toInt(); };
+    ASSERT_LT(placeOf(opponentName), placeOf(learnerName));
+    app.tap(rowOf(opponentName).find("rowButton"));
+    me.player.finishSeries();
+    app.waitFor("PvpResult");
+    EXPECT_EQ(sw().getPvPVins(), duelWins + 1);
+    app.tap("PvpResult/okButton");
+    app.runUntil([&] { return rowOf(learnerName) && placeOf(learnerName) < placeOf(opponentName); });
+}
+
+/// The opponent's side. It is run only by the journey above, as a child process.
+TEST(DuelJourneyPeer, DISABLED_PlaysWhateverComes)
+{
+    const QString folder = qEnvironmentVariable(peerFolderVariable);
+    ASSERT_FALSE(folder.isEmpty());
+    AppDriver app;
+    DuelPlayer me(app);
+    me.enterHub(readFile(folder + '/' + serverSettingsFile), opponentName, "avatar_dog");
+    // A record of 7 of 10 in the rating, to be beaten.
+    app.tap("pvpChallengeWin/backButton");
+    app.tap("ratingButton");
+    app.runUntil([&] { return bool(ratingRow(app, opponentName)); });
+    app.runFor(2);
+    app.tap(ratingRow(app, opponentName).find("rowButton"));
+    app.tap("ChangeRaitingType/variantsButton");
+    me.player.finishSeries({2, 5, 9});
+    ASSERT_EQ(sw().getPvpRightAnswersCoint(), 7);
+    app.tap("RatingWin/backButton");
+    app.tap("duelsButton");
+    writeFile(folder + '/' + peerIdFile, QByteArray::number(sw().getServerId()));
+
+    int invitations = 0;
+    bool replied = false;
+    const auto isStopped = [&] { return QFile::exists(folder + '/' + stopFile); };
+    for (const QDeadlineTimer deadline(std::chrono::minutes(5)); !isStopped() && !deadline.hasExpired();) {
+        QThread::msleep(5);
+        app.step();
+        const QString window = app.currentWindow();
+        const ChallengePtr duel = DuelPlayer::duelWith(learnerName);
+        if (window == "AcceptChallengePopup") {
+            app.tap(++invitations == 1 ? "AcceptChallengePopup/noButton" : "AcceptChallengePopup/yesButton");
+        } else if (window == "ServerMessagePopup" || window == "SendMessageOfferPopup" ||
+                   window == "AddFavoritePopup") {
+            app.back();
+        } else if (window == "PvpResult") {
+            app.tap("PvpResult/okButton");
+        } else if (window == "pvpChallengeWin" && duel && duel->isMyTurn()) {
+            app.tapText(learnerName);
+        } else if (window == "pvpWin" && app.sees("pvpWin/chatBadge") && !replied) {
+            app.tap("pvpWin/chatButton");
+        } else if (window == "Chat" && app.seesText(greeting)) {
+            app.type("messageInput", reply);
+            app.tap("Chat/sendButton");
+            replied = app.seesText(reply);
+            app.runFor(1);
+            app.tap("Chat/backButton");
+        } else if (window == "pvpWin" && duel && duel->isMyTurn()) {
+            me.playMove(*duel);
+        } else if (window == "pvpWin" && !duel) {
+            app.tap("pvpWin/backButton");
+        }
+    }
+    EXPECT_TRUE(isStopped());
+    EXPECT_EQ(invitations, 2);
+    EXPECT_TRUE(replied);
+    app.quit();
+    EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
+}
+
+} // namespace
