@@ -7,13 +7,17 @@
 #include "duels/favorites/AddFavoritePopup.h"
 #include "duels/favorites/PvpUserListWin.h"
 #include "duels/favorites/SendMessageOfferPopup.h"
+#include "duels/favorites/SetPlayerNamePopup.h"
 #include "duels/matchmaking/AcceptChallengePopup.h"
 #include "duels/matchmaking/CantFoundPlayer.h"
+#include "duels/matchmaking/ServerMessagePopup.h"
+#include "duels/rating/ChangeRaitingType.h"
 #include "duels/result/DuelStat.h"
 #include "duels/result/PvpResult.h"
 #include "duels/rules/DuelRules.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
+#include "ui/Localize.h"
 #include "ui/UIManager.h"
 #include "ui/WinManager.h"
 
@@ -280,4 +284,27 @@ PICTURE(DuelAddFavorite)
 {
     enterHub(app);
     AddFavoritePopup::push()->setUserInfo(marina);
+}
+
+PICTURE(DuelRatingTypes)
+{
+    enterHub(app);
+    UIManager::Show(WindowType::WindowTypeRaiting);
+    app.runFor(1);
+    ChangeRaitingType::push();
+}
+
+PICTURE(DuelNotice)
+{
+    app.start();
+    if (app.currentWindow() == "TextPopUp")
+        app.tap("okButton");
+    ServerMessagePopup::push(0, localize("str_pvp_message_title"),
+                             localize("str_pvp_message_enemy_make_step", marina.playerName), ServMessType::PVPEvent, 0);
+}
+
+PICTURE(DuelPlayerName)
+{
+    enterHub(app);
+    SetPlayerNamePopup::push();
 }
