@@ -73,7 +73,9 @@ int main(int argc, char** argv)
          [] { return bench::programFigures(); }},
         {"map", {{"map_drag_frame_p99_ms", 8}, {"window_opening_max_ms", 33}}, bench::mapFigures},
         {"answer recording", {{"answer_recording_p99_ms", 1}}, answerRecording},
-        {"push latency", {}, [] { return Figures{{"push_move_p99_ms", bench::pushLatencyMilliseconds()}}; }},
+        {"push latency, 1,000 open sockets",
+         {{"push_move_p99_ms", 20}},
+         [] { return Figures{{"push_move_p99_ms", bench::pushLatencyMilliseconds()}}; }},
     };
     Figures figures = Figures::object();
     bool allHold = true;
