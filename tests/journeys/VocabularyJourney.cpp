@@ -1,0 +1,174 @@
+#include "engine/ui/Controls.h"
+#include "storage/DBBehaviour.h"
+#include "support/AppTest.h"
+#include "support/FakeTranslationService.h"
+#include "support/SearchIndex.h"
+#include "vocabulary/search/SearchWordsController.h"
+
+namespace {
+
+constexpr auto box = "wordSearch/inputField";
+
+class VocabularyJourney : public AppTest {
+protected:
+    void startOnMap()
+    {
+        app.seedReturningLearner();
+        app.start();
+        // A learner with a due lesson is told of it first.
+        if (app.currentWindow() == "TextPopUp")
+            app.tap("okButton");
+        waitForSearchIndex(app);
+    }
+
+    /// The result rows, top to bottom.
+    std::vector<Node> rowNodes() const
+    {
+        std::vector<Node> found = app.findAll("searchWordElem");
+        std::ranges::sort(found, std::ranges::greater(), [](const Node& row) { return row.worldPosition().y; });
+        return found;
+    }
+
+    /// The first line of each result row, top to bottom.
+    QStringList rows() const
+    {
+        QStringList lines;
+        for (const Node& row : rowNodes())
+            lines << Label(row.find("txtEn")).plainText();
+        return lines;
+    }
+
+    /// Taps the result row and waits for the toast that tells of it to go.
+    void add(const Node& row)
+    {
+        app.tap(row);
+        app.runUntil([this] { return !app.sees("TopInfoPopup"); });
+    }
+
+    bool isIdle() const { return app.sees("plsImg") && !app.sees("clsBtn") && !app.sees("touchCatcher"); }
+
+    FakeTranslationService cloud;
+};
+
+} // namespace
+
+TEST_F(VocabularyJourney, SearchBoxListsCourseWordsAndAddsTheTappedOne)
+{
+    app.settings << cloud.settings();
+    startOnMap();
+    ASSERT_TRUE(isIdle());
+
+    app.type(box, "ca");
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(app.sees("clsBtn"));
+
+    app.type(box, "cat");
+    ASSERT_FALSE(rows().isEmpty());
+    EXPECT_TRUE(rows().front().startsWith("cat  "));
+    EXPECT_TRUE(app.log.contains("exact str = cat"));
+    EXPECT_FALSE(isIdle());
+
+    add(rowNodes().front());
+    EXPECT_EQ(Image(app.find("searchWordElem/icon")).sprite(), "icon_check");
+    EXPECT_EQ(specLessonWorker().getSpecWordsCount(DBSpecLessonWorker::SpecLessonFirstNumber), 1);
+
+    // Rows of the native text find the same word, and tapping it again keeps one copy.
+    app.type(box, "кошка");
+    ASSERT_FALSE(rows().isEmpty());
+    add(rowNodes().front());
+    EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 1);
+
+    app.tap("clsBtn");
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(isIdle());
+    EXPECT_EQ(app.text(box), "");
+    EXPECT_TRUE(cloud.requests().empty());
+}
+
+TEST_F(VocabularyJourney, SearchBoxAddsATranslationOnlyForTheTextStillShown)
+{
+    app.settings << cloud.settings();
+    startOnMap();
+    cloud.knows("en", {"Кошка"});
+
+    // The capital keeps the course word from being an exact hit, so the cloud is asked as well.
+    app.type(box, "Cat");
+    const QStringList local = rows();
+    ASSERT_FALSE(local.isEmpty());
+    EXPECT_TRUE(local.front().startsWith("cat  "));
+    app.runUntil([&] { return rows().size() == local.size() + 1; });
+    EXPECT_EQ(rows().back(), "Cat");
+    EXPECT_EQ(cloud.lastBody()["q"], "Cat");
+
+    // The request carries the trimmed text, which the field no longer shows.
+    app.type(box, "Cat ");
+    app.runFor(2);
+    EXPECT_EQ(rows(), local);
+
+    app.type(box, "Cat");
+    app.runUntil([&] { return rows().size() == local.size() + 1; });
+    add(rowNodes().back());
+    EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 1);
+    EXPECT_EQ(Image(rowNodes().back().find("icon")).sprite(), "icon_check");
+    app.type(box, "");
+    EXPECT_TRUE(isIdle());
+}
+
+TEST_F(VocabularyJourney, SearchBoxSurvivesHostileInput)
+{
+    // With no translation service set up, the cloud row fails quietly.
+    startOnMap();
+    for (const QString& text : {QString("   "), QString(10'000, 'a'), QString("😀😀😀"), QString(R"("'<b>x</b>)"),
+                                QString("../../etc"), QString("<color=#ff0000ff>red")}) {
+        app.type(box, text);
+        app.runFor(1);
+        EXPECT_EQ(app.text(box), text);
+    }
+    app.type(box, "<b>red");
+    app.runFor(1);
+    for (const QString& row : rows())
+        EXPECT_FALSE(row.contains("<b>")) << qPrintable(row);
+    EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 0);
+}
+
+namespace {
+
+struct Finding {
+    const char* language;
+    const char* typed;
+    const char* word;
+};
+
+class SearchFinds : public AppTest, public testing::WithParamInterface<Finding> {};
+
+} // namespace
+
+TEST_P(SearchFinds, TheWord)
+{
+    const Finding finding = GetParam();
+    app.seedReturningLearner();
+    app.seed([&] { sw().setNativeLanguage(finding.language); });
+    app.start();
+    waitForSearchIndex(app);
+
+    QStringList found;
+    for (const Question& word : SearchWordsController::instance().SearchVariants(finding.typed))
+        found << word.question_en;
+    EXPECT_TRUE(found.contains(finding.word)) << qPrintable(found.join(", "));
+}
+
+INSTANTIATE_TEST_SUITE_P(VocabularyJourney, SearchFinds,
+                         testing::Values(Finding{"ru", "hou", "house"}, Finding{"ru", "housr", "house"},
+                                         Finding{"ru", "books", "book"}, Finding{"ru", "КоШкА", "cat"},
+                                         Finding{"es", "PERRO", "dog"}, Finding{"pt", "Cachorro", "dog"}));
+
+TEST_F(VocabularyJourney, ExactSearchPutsTheSameTextBeforeAStem)
+{
+    startOnMap();
+    const std::vector<Question> hits = SearchWordsController::instance().SearchExact("evening", "en");
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().question_en, "evening");
+    // "red" is English, so a Spanish search for it finds nothing.
+    EXPECT_TRUE(SearchWordsController::instance().SearchExact("red", "es").empty());
+    EXPECT_FALSE(SearchWordsController::instance().SearchExact("red", "en").empty());
+}
