@@ -3,6 +3,7 @@
 #include "support/AppTest.h"
 #include "support/FakeTranslationService.h"
 #include "support/SearchIndex.h"
+#include "ui/UIManager.h"
 #include "vocabulary/search/SearchWordsController.h"
 
 namespace {
@@ -171,4 +172,128 @@ TEST_F(VocabularyJourney, ExactSearchPutsTheSameTextBeforeAStem)
     // "red" is English, so a Spanish search for it finds nothing.
     EXPECT_TRUE(SearchWordsController::instance().SearchExact("red", "es").empty());
     EXPECT_FALSE(SearchWordsController::instance().SearchExact("red", "en").empty());
+}
+
+namespace {
+
+class TranslatorJourney : public VocabularyJourney {
+protected:
+    void openTranslator()
+    {
+        app.settings << cloud.settings();
+        startOnMap();
+        UIManager::Show(WindowType::WindowTypeTranslator);
+        app.settle();
+        // The first visit shows how plates work on a sample; it is passed by.
+        while (app.currentWindow() != "TranslatorWin")
+            app.back();
+        app.tap("clearBtn");
+    }
+
+    void translate(const QString& text)
+    {
+        app.type("inputField", text);
+        app.pressEnter();
+        app.runFor(1);
+    }
+
+    /// The plates under a label, by their rectangles on the canvas.
+    std::vector<QRectF> plates() const
+    {
+        std::vector<QRectF> found;
+        for (const Node& plate : app.findAll("WordLightBack"))
+            found.push_back(rectOf(plate.worldPosition(), plate.size()));
+        return found;
+    }
+
+    /// The areas that the characters of `word` take in the label.
+    std::vector<QRectF> areasOf(const QString& path, const QString& word) const
+    {
+        const Label label(app.find(path));
+        const qsizetype start = label.plainText().indexOf(word);
+        EXPECT_GE(start, 0) << qPrintable(word);
+        const Vec2 corner = label.worldPosition() + Vec2{-label.width() / 2, label.height() / 2};
+        std::vector<QRectF> found;
+        for (const Label::Area& area : label.characterAreas(int(start), int(word.size()))) {
+            const Vec2 position = corner + area.position;
+            found.push_back(QRectF(position.x, -position.y, area.size.x, area.size.y));
+        }
+        return found;
+    }
+
+    static QRectF rectOf(Vec2 centre, Vec2 size)
+    {
+        return QRectF(centre.x - size.x / 2, -(centre.y + size.y / 2), size.x, size.y);
+    }
+
+    /// Whether some plate covers the area, widthwise exactly and heightwise around it.
+    bool isPlated(const QRectF& area) const
+    {
+        constexpr double slack = 0.5;
+        return std::ranges::any_of(plates(), [&](const QRectF& plate) {
+            return std::abs(plate.left() - area.left()) < slack && std::abs(plate.width() - area.width()) < slack &&
+                   plate.top() <= area.top() + slack && plate.bottom() >= area.bottom() - slack;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(TranslatorJourney, ACourseWordIsTranslatedAtHomeAndItsPlateAddsIt)
+{
+    openTranslator();
+    translate("window");
+    EXPECT_EQ(app.text("resultLabel"), "окно");
+    EXPECT_TRUE(cloud.requests().empty());
+    ASSERT_EQ(plates().size(), 1u);
+    for (const QRectF& area : areasOf("inputLabel", "window"))
+        EXPECT_TRUE(isPlated(area));
+
+    app.tap("WordLightBack");
+    ASSERT_EQ(app.currentWindow(), "AddNewWordPopup");
+    app.tap("addToSpecLesson");
+    EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 1);
+}
+
+TEST_F(TranslatorJourney, ACloudReplyIsPlatedWordByWordOverItsLines)
+{
+    const QString reply = "A heavy shower of rain that comes with thunder and a strong wind over the sea";
+    openTranslator();
+    app.tap("changeDirectionBtn");
+    cloud.knows("ru", {reply});
+    translate("шквал");
+    EXPECT_EQ(cloud.lastBody()["source"], "ru");
+    EXPECT_EQ(cloud.lastBody()["target"], "en");
+    EXPECT_FALSE(cloud.requests().front().path.contains(FakeTranslationService::key));
+    EXPECT_FALSE(app.log.contains(FakeTranslationService::key));
+    app.runFor(2);
+    EXPECT_EQ(app.text("resultLabel").trimmed(), reply);
+
+    const std::vector<QRectF> lines = areasOf("resultLabel", reply);
+    ASSERT_GT(lines.size(), 1u) << "the reply should wrap";
+    for (const QString& word : {"heavy", "thunder", "strong", "sea"}) {
+        for (const QRectF& area : areasOf("resultLabel", word))
+            EXPECT_TRUE(isPlated(area)) << qPrintable(word);
+    }
+}
+
+TEST_F(TranslatorJourney, AFailedOrMalformedReplyChangesNothing)
+{
+    openTranslator();
+    app.tap("changeDirectionBtn");
+    for (const auto& answer : {FakeHttpServer::reply(500, R"({"error": {"message": "no"}})"),
+                               FakeHttpServer::reply(200, R"({"data": {"translations": [{"translatedText": 7}]}})"),
+                               FakeHttpServer::reply(200, "not json"), FakeHttpServer::cutOff()}) {
+        cloud.answer(answer);
+        translate("шквал");
+        EXPECT_EQ(app.currentWindow(), "TextPopUp");
+        app.tap("okButton");
+        EXPECT_EQ(app.text("resultLabel"), "");
+        EXPECT_EQ(app.text("inputField"), "шквал");
+    }
+
+    // Blanks alone are not sent.
+    const std::size_t sent = cloud.requests().size();
+    translate("     ");
+    EXPECT_EQ(cloud.requests().size(), sent);
 }
