@@ -1,9 +1,12 @@
 #include "engine/ui/Controls.h"
 #include "storage/DBBehaviour.h"
+#include "storage/content/QuestionsConfig.h"
 #include "support/AppTest.h"
+#include "support/ExercisePlayer.h"
 #include "support/FakeTranslationService.h"
 #include "support/SearchIndex.h"
 #include "ui/UIManager.h"
+#include "vocabulary/card/WordStatisticPopup.h"
 #include "vocabulary/search/SearchWordsController.h"
 
 namespace {
@@ -16,10 +19,27 @@ protected:
     {
         app.seedReturningLearner();
         app.start();
-        // A learner with a due lesson is told of it first.
+        dismissNotice();
+        waitForSearchIndex(app);
+    }
+
+    /// A learner with a due lesson is told of it first.
+    void dismissNotice()
+    {
         if (app.currentWindow() == "TextPopUp")
             app.tap("okButton");
-        waitForSearchIndex(app);
+    }
+
+    void closeResult()
+    {
+        if (app.currentWindow() == "ResultWin")
+            app.tap("okButton");
+    }
+
+    void openLists()
+    {
+        UIManager::Show(WindowType::WindowTypeSpecLessons);
+        app.settle();
     }
 
     /// The result rows, top to bottom.
@@ -296,4 +316,111 @@ TEST_F(TranslatorJourney, AFailedOrMalformedReplyChangesNothing)
     const std::size_t sent = cloud.requests().size();
     translate("     ");
     EXPECT_EQ(cloud.requests().size(), sent);
+}
+
+TEST_F(TranslatorJourney, FourWaysFillTheSixListsAndTheSixtyFirstWordIsRefused)
+{
+    openTranslator();
+    translate("window");
+    app.tap("WordLightBack");
+    app.tap("addToSpecLesson");
+    app.runUntil([this] { return !app.sees("TopInfoPopup"); });
+    while (app.currentWindow() != "MainWin")
+        app.back();
+
+    app.type(box, "cat");
+    add(rowNodes().front());
+    app.tap("clsBtn");
+
+    const std::vector<Question> lesson = QuestionsConfig::instance().getQuestionByLesson(1);
+    WordStatisticPopup::push()->setWord(lesson.at(1).questionId, WordStatPlace::Statistic);
+    app.settle();
+    app.tap("addToSpecLessonBtn");
+    app.runUntil([this] { return !app.sees("TopInfoPopup"); });
+    ASSERT_EQ(specLessonWorker().getAllSpecWordsCount(), 3);
+
+    UIManager::Show(WindowType::CategoryList);
+    app.settle();
+    app.runFor(1);
+    app.tapText(localize("str_category_qualities"));
+    app.runUntil([this] { return !app.sees("Loader"); });
+    app.tap("fillAllLessons");
+    EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 60);
+    for (int list = 0; list < 6; ++list)
+        EXPECT_EQ(specLessonWorker().getSpecWordsCount(DBSpecLessonWorker::SpecLessonFirstNumber + list), 10);
+
+    WordStatisticPopup::push()->setWord(lesson.at(2).questionId, WordStatPlace::Statistic);
+    app.settle();
+    app.tap("addToSpecLessonBtn");
+    EXPECT_EQ(app.currentWindow(), "TextPopUp");
+    EXPECT_TRUE(app.seesText(localize("str_spec_lessons_is_fulled")));
+    EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 60);
+}
+
+TEST_F(VocabularyJourney, RemovingAWordResetsOnlyTheListThatHeldIt)
+{
+    constexpr int first = DBSpecLessonWorker::SpecLessonFirstNumber;
+    startOnMap();
+    std::vector<Question> words = QuestionsConfig::instance().getQuestionByLesson(2);
+    for (Question& word : words)
+        specLessonWorker().addWordToSpecLesson(word);
+    for (Question word : QuestionsConfig::instance().getQuestionByLesson(3))
+        specLessonWorker().addWordToSpecLesson(word);
+    lw().setLessonComplited(first);
+    lw().setLessonComplited(first + 1);
+
+    const QString removed = QuestionsConfig::instance().getQuestionByLesson(3).front().questionId;
+    WordStatisticPopup::push()->setWord(removed, WordStatPlace::Statistic);
+    app.settle();
+    app.tap("alreadyInSpecLesson");
+    EXPECT_FALSE(specLessonWorker().isWordInSpecLesson(removed));
+    EXPECT_TRUE(lw().isLessonComplited(first));
+    EXPECT_FALSE(lw().isLessonComplited(first + 1));
+}
+
+TEST_F(VocabularyJourney, AListIsPlayedRepeatedTheNextDayAndEmptied)
+{
+    constexpr int list = DBSpecLessonWorker::SpecLessonFirstNumber;
+    startOnMap();
+    std::vector<Question> words = QuestionsConfig::instance().getQuestionByLesson(7);
+    for (Question& word : words)
+        specLessonWorker().addWordToSpecLesson(word);
+
+    ExercisePlayer player(app);
+    openLists();
+    EXPECT_EQ(app.text("list1/wordCountLabel"), "0/6");
+    app.tap("list1");
+    ASSERT_EQ(app.currentWindow(), "QuestionSiriesWin");
+    for (int step = 0; step < 6 && app.currentWindow() == "QuestionSiriesWin"; ++step) {
+        app.tap("step" + QString::number(step));
+        player.finishSeries();
+        closeResult();
+    }
+    ASSERT_EQ(app.currentWindow(), "SpecLessonsWin");
+    EXPECT_TRUE(lw().isLessonComplited(list));
+    EXPECT_FALSE(app.sees("list1/badge"));
+    // Waiting for its repetition, the list neither opens nor takes words.
+    app.tap("list1");
+    EXPECT_EQ(app.currentWindow(), "SpecLessonsWin");
+    Question another = QuestionsConfig::instance().getQuestionByLesson(8).front();
+    EXPECT_EQ(specLessonWorker().addWordToSpecLesson(another), list + 1);
+
+    app.restartAt(DateTime(2027, 3, 11, 15, 0));
+    dismissNotice();
+    openLists();
+    ASSERT_TRUE(app.sees("list1/badge"));
+    EXPECT_EQ(app.text("list1/badge/count"), "10");
+    app.tap("list1");
+    player.finishSeries();
+    ASSERT_EQ(app.currentWindow(), "TextPopUp");
+    app.tap("okButton");
+    if (app.currentWindow() != "SpecLessonsWin")
+        openLists();
+
+    EXPECT_EQ(specLessonWorker().getSpecWordsCount(list), 0);
+    EXPECT_EQ(app.text("list1/statusInfo"), localize("str_there_are_no_words"));
+    std::vector<QString> courseIds;
+    for (const Question& word : words)
+        courseIds.push_back(QString(word.questionId).remove(DBSpecLessonWorker::SpecWordPostFixInternal));
+    EXPECT_EQ(ww().getCountLearnedWordsIn(courseIds), 10);
 }
