@@ -277,7 +277,7 @@ TEST_F(TranslatorJourney, ACourseWordIsTranslatedAtHomeAndItsPlateAddsIt)
 
 TEST_F(TranslatorJourney, ACloudReplyIsPlatedWordByWordOverItsLines)
 {
-    const QString reply = "A heavy shower of rain that comes with thunder and a strong wind over the sea";
+    const QString reply = "A squall is a heavy shower of rain that comes with thunder and a strong wind over the sea";
     openTranslator();
     app.tap("changeDirectionBtn");
     cloud.knows("ru", {reply});
@@ -295,6 +295,25 @@ TEST_F(TranslatorJourney, ACloudReplyIsPlatedWordByWordOverItsLines)
         for (const QRectF& area : areasOf("resultLabel", word))
             EXPECT_TRUE(isPlated(area)) << qPrintable(word);
     }
+
+    // A plate of a word that is no course word asks for its translation.
+    cloud.knows("en", {"шквал"});
+    const QPointF squall = areasOf("resultLabel", "squall").front().center();
+    const std::vector<Node> all = app.findAll("WordLightBack");
+    const auto plate = std::ranges::find_if(
+        all, [&](const Node& each) { return rectOf(each.worldPosition(), each.size()).contains(squall); });
+    ASSERT_NE(plate, all.end());
+    app.tap(*plate);
+    const auto asked = app.events("translate_word_request");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["word"], "squall");
+    EXPECT_EQ(asked[0]["language"], "en");
+    ASSERT_EQ(app.currentWindow(), "AddNewWordPopup");
+    app.runFor(1);
+    const auto translated = app.events("translate_word_translated");
+    ASSERT_EQ(translated.size(), 1u);
+    EXPECT_EQ(translated[0]["word"], "squall");
+    EXPECT_EQ(translated[0]["reanslate"], "шквал");
 }
 
 TEST_F(TranslatorJourney, AFailedOrMalformedReplyChangesNothing)
@@ -348,6 +367,11 @@ TEST_F(TranslatorJourney, FourWaysFillTheSixListsAndTheSixtyFirstWordIsRefused)
     EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 60);
     for (int list = 0; list < 6; ++list)
         EXPECT_EQ(specLessonWorker().getSpecWordsCount(DBSpecLessonWorker::SpecLessonFirstNumber + list), 10);
+    const auto filled = app.events("add_word_from_categoryes");
+    ASSERT_EQ(filled.size(), 1u);
+    EXPECT_EQ(filled[0]["category"], "qualities");
+    EXPECT_EQ(filled[0]["count"].typeId(), QMetaType::Int);
+    EXPECT_EQ(filled[0]["count"], 60);
 
     WordStatisticPopup::push()->setWord(lesson.at(2).questionId, WordStatPlace::Statistic);
     app.settle();
