@@ -5,6 +5,7 @@
 #include "support/ExercisePlayer.h"
 #include "support/FakeTranslationService.h"
 #include "support/SearchIndex.h"
+#include "support/fakes/FakeSpeechRecognizer.h"
 #include "ui/UIManager.h"
 #include "vocabulary/card/WordStatisticPopup.h"
 #include "vocabulary/search/SearchWordsController.h"
@@ -447,4 +448,20 @@ TEST_F(VocabularyJourney, AListIsPlayedRepeatedTheNextDayAndEmptied)
     for (const Question& word : words)
         courseIds.push_back(QString(word.questionId).remove(DBSpecLessonWorker::SpecWordPostFixInternal));
     EXPECT_EQ(ww().getCountLearnedWordsIn(courseIds), 10);
+}
+
+TEST_F(TranslatorJourney, DictationFillsTheFieldAndTranslates)
+{
+    openTranslator();
+    app.runFor(1);
+    app.tap("voiceRecognitionBtn");
+    app.runUntil([this] { return app.device.recognizer->isRecording(); });
+    EXPECT_EQ(app.device.recognizer->language, "en");
+    app.device.recognizer->say("window");
+    app.settle();
+    EXPECT_EQ(app.text("resultLabel"), "окно");
+    const auto heard = app.events("voice_recognized");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0]["text"], "window");
+    EXPECT_FALSE(app.sees("TopInfoPopup"));
 }
