@@ -465,3 +465,37 @@ TEST_F(TranslatorJourney, DictationFillsTheFieldAndTranslates)
     EXPECT_EQ(heard[0]["text"], "window");
     EXPECT_FALSE(app.sees("TopInfoPopup"));
 }
+
+TEST_F(VocabularyJourney, ACategoryShowsRowsWhereverItIsScrolledAndAddsATappedWord)
+{
+    startOnMap();
+    UIManager::Show(WindowType::CategoryList);
+    app.runFor(1);
+    app.tapText(localize("str_category_qualities"));
+    app.runUntil([this] { return !app.sees("Loader"); });
+    app.settle();
+
+    const auto tappableRows = [this] {
+        std::vector<Node> rows = app.findAll("WordsInCategoryWin/body");
+        std::erase_if(rows, [this](const Node& row) { return !app.canTap(row); });
+        return rows;
+    };
+    ScrollView(app.find("WordsInCategoryWin/scroll").item()).scrollToEnd();
+    app.settle();
+    ASSERT_FALSE(tappableRows().empty());
+    EXPECT_TRUE(app.sees("word188"));
+    ScrollView(app.find("WordsInCategoryWin/scroll").item()).setScrollOffset(0);
+    app.settle();
+    const std::vector<Node> rows = tappableRows();
+    ASSERT_FALSE(rows.empty());
+
+    app.tap(rows.front());
+    app.runUntil([this] { return !app.sees("TopInfoPopup"); });
+    EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 1);
+    const auto added = app.events("add_word_from_categoryes");
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0]["category"], "qualities");
+    EXPECT_EQ(added[0]["count"].typeId(), QMetaType::Int);
+    EXPECT_EQ(added[0]["count"], 1);
+    EXPECT_FALSE(added[0]["word"].toString().isEmpty());
+}
