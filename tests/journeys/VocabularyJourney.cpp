@@ -213,6 +213,9 @@ protected:
 
     void translate(const QString& text)
     {
+        // What was read last is cleared away first.
+        if (!app.sees("inputField"))
+            app.tap("clearBtn");
         app.type("inputField", text);
         app.pressEnter();
         app.runFor(1);
@@ -498,4 +501,18 @@ TEST_F(VocabularyJourney, ACategoryShowsRowsWhereverItIsScrolledAndAddsATappedWo
     EXPECT_EQ(added[0]["count"].typeId(), QMetaType::Int);
     EXPECT_EQ(added[0]["count"], 1);
     EXPECT_FALSE(added[0]["word"].toString().isEmpty());
+}
+
+TEST_F(TranslatorJourney, HostileInputAndRepliesAreShownAsTheyAre)
+{
+    openTranslator();
+    cloud.knows("en", {"<b>жирный</b> <color=#ff0000ff>"});
+    for (const QString& text : {QString(10'000, 'a'), QString("😀 smile"), QString(R"("quoted" 'text')"),
+                                QString("<i>markup</i>"), QString("../../etc/passwd")}) {
+        translate(text);
+        app.runFor(1);
+        EXPECT_EQ(app.currentWindow(), "TranslatorWin");
+        EXPECT_EQ(app.text("resultLabel").trimmed(), "<b>жирный</b> <color=#ff0000ff>") << qPrintable(text.left(20));
+    }
+    EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 0);
 }
