@@ -5,6 +5,7 @@
 #include "support/ExercisePlayer.h"
 #include "support/FakeTranslationService.h"
 #include "support/SearchIndex.h"
+#include "support/SeriesStarter.h"
 #include "support/fakes/FakeSpeechRecognizer.h"
 #include "ui/UIManager.h"
 #include "vocabulary/card/WordStatisticPopup.h"
@@ -515,4 +516,19 @@ TEST_F(TranslatorJourney, HostileInputAndRepliesAreShownAsTheyAre)
         EXPECT_EQ(app.text("resultLabel").trimmed(), "<b>жирный</b> <color=#ff0000ff>") << qPrintable(text.left(20));
     }
     EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 0);
+}
+
+TEST_F(VocabularyJourney, LikingTheAskedWordSendsItsEvent)
+{
+    startOnMap();
+    const auto engine = SeriesStarter::lessonStep(GameType::GameTypeVariants);
+    app.settle();
+    ExercisePlayer player(app);
+    const Question asked = player.word();
+    app.tap("likeButton");
+    app.tapText(localize("str_mark"));
+    EXPECT_TRUE(ww().isWordLiked(asked.questionId));
+    const auto liked = app.events("add_word_to_favorite");
+    ASSERT_EQ(liked.size(), 1u);
+    EXPECT_EQ(liked[0]["word"], asked.question_en);
 }
