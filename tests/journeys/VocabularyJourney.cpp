@@ -532,3 +532,21 @@ TEST_F(VocabularyJourney, LikingTheAskedWordSendsItsEvent)
     ASSERT_EQ(liked.size(), 1u);
     EXPECT_EQ(liked[0]["word"], asked.question_en);
 }
+
+TEST_F(TranslatorJourney, AReplyToAClearedTextIsDropped)
+{
+    app.settings << R"({"timeouts": {"request": 1}})";
+    openTranslator();
+    app.tap("changeDirectionBtn");
+    cloud.answer(FakeHttpServer::hang());
+    app.patience = 100;
+    app.type("inputField", "шквал");
+    app.pressEnter();
+    EXPECT_TRUE(app.sees("loader"));
+    app.tap("clearBtn");
+    // The request fails by its time-out, but nobody waits for it any more.
+    app.runFor(3);
+    EXPECT_EQ(app.currentWindow(), "TranslatorWin");
+    EXPECT_FALSE(app.sees("loader"));
+    EXPECT_EQ(app.text("resultLabel"), "");
+}
