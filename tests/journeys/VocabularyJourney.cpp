@@ -32,10 +32,13 @@ protected:
             app.tap("okButton");
     }
 
+    /// Closes the result and the offer of an account that may follow it.
     void closeResult()
     {
         if (app.currentWindow() == "ResultWin")
             app.tap("okButton");
+        if (app.currentWindow() == "RegisterPopup")
+            app.back();
     }
 
     void openLists()
