@@ -16,6 +16,8 @@ Box {
     readonly property bool editing: input.activeFocus
 
     signal submitted
+    // The alias's own change signal does not reach a C++ connection, so the input's is passed on.
+    signal inputChanged
 
     function beginEditing() { input.forceActiveFocus() }
     function endEditing() { input.focus = false }
@@ -53,5 +55,6 @@ Box {
         wrapMode: field.wraps ? TextInput.Wrap : TextInput.NoWrap
         verticalAlignment: field.wraps ? TextInput.AlignTop : TextInput.AlignVCenter
         onAccepted: field.submitted()
+        onTextChanged: field.inputChanged()
     }
 }

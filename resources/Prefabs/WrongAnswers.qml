@@ -9,8 +9,10 @@ Page {
     ScrollView {
         objectName: "scroll"
         anchors { top: tabs.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
+        // From the chips alone: the content's own extent would follow the field's height back round to itself.
+        contentHeight: chips.y + chips.height + Theme.margin
 
-        ChipField { height: childrenRect.y + childrenRect.height }
+        ChipField { id: chips; height: childrenRect.y + childrenRect.height }
     }
     EmptyState { y: parent.height * 0.36; icon: "school"; localizeKey: "str_no_learned_words_in_course"; visible: false }
 }

@@ -98,12 +98,15 @@ TEST_F(Controls, FieldTakesTypingAndSubmits)
     int submits = 0;
     const InputField field(page.find("field").item());
     field.onSubmit(&owner, [&] { ++submits; });
+    int changes = 0;
+    field.onChanged(&owner, [&] { ++changes; });
     app.type("field", "old");
     app.type("field", "привет 😀");
     app.pressEnter();
     EXPECT_EQ(field.text(), "привет 😀");
     EXPECT_TRUE(field.isFocused());
     EXPECT_EQ(submits, 1);
+    EXPECT_GT(changes, 1);
 }
 
 TEST_F(Controls, DragScrollsAListWithoutTappingItsRows)

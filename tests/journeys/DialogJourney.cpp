@@ -58,6 +58,11 @@ TEST_F(DialogJourney, AllFourExercisesWithARestartBetween)
     EXPECT_EQ(completions[3]["exercise"], QVariant(4));
     EXPECT_EQ(completions[3]["dialog_id"], "coffee_shop");
     EXPECT_EQ(app.events("dialogs_opened").size(), 2u);
+    const auto starts = app.events("dialog_start");
+    ASSERT_FALSE(starts.empty());
+    EXPECT_EQ(starts.front()["dialog_id"], "coffee_shop");
+    EXPECT_EQ(starts.front()["exercise"].typeId(), QMetaType::Int);
+    EXPECT_EQ(starts.back()["exercise"], 4);
 }
 
 TEST_F(DialogJourney, TabStopsPendingStepsAndRestartsACompletedExercise)

@@ -1,8 +1,10 @@
 #include "app/base/Session.h"
 #include "engine/core/Clock.h"
+#include "learning/lesson/QuestionSiriesWin.h"
 #include "services/ads/AdsController.h"
 #include "storage/DBBehaviour.h"
 #include "support/AppTest.h"
+#include "support/ExercisePlayer.h"
 #include "support/fakes/FakeAdNetworks.h"
 #include "support/fakes/FakeNetwork.h"
 #include "support/fakes/Provide.h"
@@ -185,4 +187,27 @@ TEST_F(Ads, FaultyEntriesOfTheTreeCostOnlyThemselves)
     request(AdType::Rewarded);
     EXPECT_THAT(results, ElementsAre("success"));
     EXPECT_THAT(network->shown, IsEmpty());
+}
+
+TEST_F(Ads, TheLessonInterstitialComesUntilItHasAnsweredOnce)
+{
+    const auto openLesson = [this] {
+        if (app.currentWindow() == "TextPopUp")
+            app.tap("okButton");
+        QuestionSiriesWin::open(1);
+        app.settle();
+        app.tap("step1");
+    };
+    startWithAds();
+    openLesson();
+    ASSERT_TRUE(app.sees("TestAd"));
+    app.tap("closeAd");
+    EXPECT_TRUE(app.log.contains("QuestionSiriesWin | gameBtnClicked | success Interstitial"));
+    EXPECT_TRUE(sw().SecondExInterShown());
+
+    app.restart();
+    app.runFor(2);
+    openLesson();
+    EXPECT_FALSE(app.sees("TestAd"));
+    EXPECT_TRUE(ExercisePlayer(app).isPlaying());
 }

@@ -4,8 +4,10 @@
 #include "bench/MapFigures.h"
 #include "bench/ProgramFigures.h"
 #include "bench/PushLatency.h"
+#include "bench/SearchKeystroke.h"
 #include "storage/DBBehaviour.h"
 #include "support/AppDriver.h"
+#include "support/SearchIndex.h"
 
 #include <QRegularExpression>
 #include <nlohmann/json.hpp>
@@ -43,6 +45,15 @@ Figures answerRecording()
     return {{"answer_recording_words", words}, {"answer_recording_p99_ms", bench::answerRecordingMilliseconds()}};
 }
 
+Figures searchKeystroke()
+{
+    AppDriver app;
+    app.seedReturningLearner();
+    app.start();
+    waitForSearchIndex(app);
+    return {{"search_keystroke_p99_ms", bench::searchKeystrokeMilliseconds()}};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,6 +84,7 @@ int main(int argc, char** argv)
          [] { return bench::programFigures(); }},
         {"map", {{"map_drag_frame_p99_ms", 8}, {"window_opening_max_ms", 33}}, bench::mapFigures},
         {"answer recording", {{"answer_recording_p99_ms", 1}}, answerRecording},
+        {"search keystroke", {{"search_keystroke_p99_ms", 1}}, searchKeystroke},
         {"push latency, 1,000 open sockets",
          {{"push_move_p99_ms", 20}},
          [] { return Figures{{"push_move_p99_ms", bench::pushLatencyMilliseconds()}}; }},

@@ -49,6 +49,6 @@ Item {
             Box { objectName: "progress"; height: 12; radius: 6; color: Theme.green }
         }
     }
-    // TODO(lists): the search box (an IChapterOverlayElem) takes this place; its results may hang over the map.
-    Item { objectName: "searchPlace"; x: Theme.margin; y: 16; width: overlay.width - 2 * x; height: 80 }
+    // Last, so that its results hang over the course name and the map.
+    WordSearch { x: Theme.margin; y: 16; width: overlay.width - 2 * x }
 }

@@ -65,7 +65,7 @@ std::vector<Label::Area> Label::characterAreas(int start, int length) const
 
 void InputField::onChanged(const Owner* owner, std::function<void()> action) const
 {
-    on("textChanged", owner, std::move(action));
+    on("inputChanged", owner, std::move(action));
 }
 
 void InputField::onSubmit(const Owner* owner, std::function<void()> action) const

@@ -23,11 +23,13 @@ void attempt(const QString& failureLine, const std::function<void()>& step)
 void gatherLessons(ProgressFacts& facts)
 {
     for (const LessonProgres& lesson : lw().getLevelsPartialComplited()) {
-        if (lesson.awaitsRepetition()) {
-            ++facts.lessonsAwaitingRepetition;
-            facts.lastLessonAwaitingRepetition = lesson.lessonNumber;
-            facts.earliestRepetition = std::min(facts.earliestRepetition, lesson.repeateStartTime);
-        }
+        attempt("NOTIFY 9 | {0}", [&] {
+            if (lesson.awaitsRepetition()) {
+                ++facts.lessonsAwaitingRepetition;
+                facts.lastLessonAwaitingRepetition = lesson.lessonNumber;
+                facts.earliestRepetition = std::min(facts.earliestRepetition, lesson.repeateStartTime);
+            }
+        });
         attempt("NOTIFY 8 | {0}", [&] {
             if (!lw().isLessonComplited(lesson.lessonNumber))
                 facts.lastUnfinishedLesson = lesson.lessonNumber;
@@ -53,7 +55,8 @@ void gatherRecentWords(ProgressFacts& facts)
     const std::vector<QuestionHistory> answered = ww().getLatestAnsweredQuestionsInLesson(recentWordCount);
     if (answered.empty())
         return gatherWordsOfLatestLesson(facts);
-    facts.recentWordsTime = Utils::ConvertFromUnixTimestamp(answered.front().firstLessonAnswerTime);
+    attempt("NOTIFY 1 | {0}",
+            [&] { facts.recentWordsTime = Utils::ConvertFromUnixTimestamp(answered.front().firstLessonAnswerTime); });
     for (const QuestionHistory& history : answered) {
         attempt("NOTIFY 6 | {0}", [&] {
             facts.recentWords.push_back(QuestionsConfig::instance().getQuestionByIdOrNull(history.QuestionId).value());

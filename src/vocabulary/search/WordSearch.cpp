@@ -25,6 +25,8 @@ void WordSearch::Start()
 
 void WordSearch::inputChanged()
 {
+    // Any change, clearing too, leaves an earlier request's answer with no place to go.
+    ++lastRequest;
     setOpen(!inputField.text().isEmpty());
     unusedSearchElements = std::exchange(searchElements, {});
 
@@ -72,7 +74,7 @@ bool WordSearch::listCourseWords(const QString& text)
 
 void WordSearch::askCloud(const QString& text)
 {
-    const auto addRow = [this, number = ++lastRequest](const SearchTranslateRequest& request) {
+    const auto addRow = [this, number = lastRequest](const SearchTranslateRequest& request) {
         if (number != lastRequest || request.text != inputField.text())
             return;
         appendRow().setWord(request.text, request.translated, request.langFrom, request.langTo);

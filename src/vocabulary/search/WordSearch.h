@@ -29,6 +29,6 @@ private:
     Button touchCatcher{this, "touchCatcher", &WordSearch::clsBtnClicked};
     std::vector<Ref<SearchWordElem>> searchElements;
     std::vector<Ref<SearchWordElem>> unusedSearchElements;
-    /// Counts the requests to the cloud; only the latest may add its row.
+    /// Counts the changes of the text; only a request sent for the latest may add its row.
     int lastRequest = 0;
 };

@@ -137,3 +137,18 @@ PICTURE(TranslatorCloud)
     app.pressEnter();
     app.runFor(1);
 }
+
+PICTURE(MapSearch)
+{
+    FakeTranslationService service;
+    app.settings << service.settings();
+    app.seedReturningLearner();
+    app.start();
+    service.knows("en", {QMap<QString, QString>{{"ru", "кот"}, {"es", "gato"}}.value(sw().NativeLang(), "gato")});
+    if (app.currentWindow() == "TextPopUp")
+        app.tap("okButton");
+    waitForSearchIndex(app);
+    specLessonWorker().addWordToSpecLesson(QuestionsConfig::instance().getQuestionByLesson(1).front());
+    app.type("wordSearch/inputField", "Cat");
+    app.runFor(1);
+}
