@@ -6,8 +6,14 @@ Page {
     footColor: Theme.card
 
     Header { id: header; localizeKey: "str_my_lessons"; setUpper: true }
+    // Where the lists are filled from: the current category and all of them.
+    WordCategoryes {
+        id: categories
+        anchors { top: header.bottom; topMargin: Theme.margin; left: parent.left; leftMargin: Theme.margin }
+        width: parent.width - 2 * Theme.margin
+    }
     ScrollView {
-        anchors { top: header.bottom; bottom: bar.top; left: parent.left; right: parent.right }
+        anchors { top: categories.bottom; bottom: bar.top; left: parent.left; right: parent.right }
 
         Column { objectName: "rows"; x: Theme.margin; y: Theme.margin; width: parent.width - 2 * x; spacing: Theme.gap }
     }

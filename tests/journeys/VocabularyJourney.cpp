@@ -366,8 +366,12 @@ TEST_F(TranslatorJourney, FourWaysFillTheSixListsAndTheSixtyFirstWordIsRefused)
     app.runUntil([this] { return !app.sees("TopInfoPopup"); });
     ASSERT_EQ(specLessonWorker().getAllSpecWordsCount(), 3);
 
-    UIManager::Show(WindowType::CategoryList);
-    app.settle();
+    // The categories are reached from the lists, which the map's bottom bar opens.
+    while (app.currentWindow() != "MainWin")
+        app.back();
+    app.tap("listsButton");
+    app.tap("allCategoryes");
+    ASSERT_EQ(app.currentWindow(), "CategoryesListWin");
     app.runFor(1);
     app.tapText(localize("str_category_qualities"));
     app.runUntil([this] { return !app.sees("Loader"); });
