@@ -101,6 +101,8 @@ TEST_F(BackendProtocol, SurvivesWhatIsNotHttp)
         get + "Range: bytes=" + std::string(8000, '1') + "-\r\n\r\n",
         get + "X: " + std::string(50'000, 'x') + "\r\n\r\n",
         "POST /logs HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n",
+        // A body over the cap, on purpose.
+        // NOLINTNEXTLINE(bugprone-string-constructor)
         "POST /logs HTTP/1.1\r\nContent-Length: 17000000\r\n\r\n" + std::string(17'000'000, 'x'),
         form + "Content-Length: 5\r\n\r\nhello",
         form + at("Content-Length: ", static_cast<int>(longPart.size())) + "\r\n\r\n" + longPart,

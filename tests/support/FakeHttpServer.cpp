@@ -113,7 +113,8 @@ QByteArray FakeHttpServer::settings(double timeout, const QString& key) const
 void FakeHttpServer::answer(Answer answer)
 {
     const std::lock_guard lock(_mutex);
-    _answers = {{{}, std::move(answer)}};
+    _answers.clear();
+    _answers.emplace_back(QByteArray(), std::move(answer));
 }
 
 void FakeHttpServer::answer(const QByteArray& pathPrefix, Answer answer)

@@ -31,7 +31,7 @@ public:
         Stop();
         _utterance = std::make_unique<Owner>();
         const auto ready = onMainThread(_utterance->guard([this, completed](AudioClipPtr clip) { //
-            play(std::move(clip), completed);
+            play(clip, completed);
         }));
         _thread.run([text, ready, pitch = _pitch, rate = _rate, wanted = _utterance->lifetime()](Voice* voice) {
             if (wanted)
