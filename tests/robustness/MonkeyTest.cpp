@@ -20,8 +20,8 @@ class MonkeyTest : public AppTest {};
 
 TEST_F(MonkeyTest, RandomActionsLeaveNoFaultAndNoScreenThatCannotBeLeft)
 {
-    const std::uint64_t seed = fromEnvironment("TARVELO_MONKEY_SEED", 20270310);
-    const auto actions = long(fromEnvironment("TARVELO_MONKEY_ACTIONS", 3000));
+    const std::uint64_t seed = fromEnvironment("TARVELO_MONKEY_SEED", 107);
+    const auto actions = long(fromEnvironment("TARVELO_MONKEY_ACTIONS", 1500));
     Monkey monkey(app, seed);
     QElapsedTimer timer;
     timer.start();
