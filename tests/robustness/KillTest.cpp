@@ -127,7 +127,7 @@ int finishedStarts(const QString& folder)
 
 /// One run of the work, killed after `killAfter` milliseconds, or left to finish when that is negative. Yields how
 /// long the work itself took, or -1 when it was killed before its end.
-qint64 play(Moment moment, const QString& folder, int killAfter, bool skipWork = false)
+qint64 play(Moment moment, const QString& folder, int killAfter, bool skipWork = false, const QString& trace = {})
 {
     const int startsBefore = finishedStarts(folder);
     QProcess child;
@@ -143,10 +143,12 @@ qint64 play(Moment moment, const QString& folder, int killAfter, bool skipWork =
         environment.insert("TARVELO_KILL_MOMENT", QString::number(int(moment)));
         environment.insert("TARVELO_KILL_FOLDER", folder);
         environment.insert("TARVELO_KILL_SKIP", skipWork ? "1" : "0");
+        environment.insert("TARVELO_KILL_TRACE", trace);
         environment.remove("GTEST_TOTAL_SHARDS");
         environment.remove("GTEST_SHARD_INDEX");
         child.setProcessEnvironment(environment);
-        child.start(QFileInfo("/proc/self/exe").canonicalFilePath(), {"--gtest_filter=KillChild.*"});
+        // This very program, even if a newer build has replaced its file meanwhile.
+        child.start("/proc/self/exe", {"--gtest_filter=KillChild.*"});
         QByteArray output;
         while (!output.contains(beginMark) && child.waitForReadyRead(60'000))
             output += child.readAll();
@@ -224,6 +226,15 @@ TEST_F(KillTest, ProgressSurvivesAKillAtAnyMoment)
         prepare(folder);
         const qint64 duration = play(moment, folder, -1);
         ASSERT_GE(duration, 0);
+        QStringList lessonStates;
+        if (moment == Moment::Lesson) {
+            // Recording every state slows the lesson down, so it has a run of its own.
+            const QString trace = folder + ".trace";
+            ASSERT_GE(play(moment, freshFolder(), -1, false, trace), 0);
+            QFile file(trace);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            lessonStates = QString(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        }
         startAgainOn(folder);
         allowed << progressOf(folder);
         if (!runsTheProgram(moment)) {
@@ -242,9 +253,12 @@ TEST_F(KillTest, ProgressSurvivesAKillAtAnyMoment)
             if (play(moment, folder, after) < 0)
                 ++interrupted;
             EXPECT_EQ(integrityOf(folder), "ok");
+            // A lesson stores each answer as it is given, so it may stop after any of them.
+            if (moment == Moment::Lesson)
+                EXPECT_TRUE(lessonStates.contains(progressOf(folder))) << progressOf(folder).toStdString();
             startAgainOn(folder);
             EXPECT_EQ(integrityOf(folder), "ok");
-            if (moment != Moment::FirstStart)
+            if (moment != Moment::FirstStart && moment != Moment::Lesson)
                 EXPECT_TRUE(allowed.contains(progressOf(folder))) << progressOf(folder).toStdString();
         }
         std::cout << nameOf(moment) << ": takes " << duration << " ms; " << share << " kills, " << interrupted
@@ -305,10 +319,24 @@ TEST(KillChild, PlaysTheWorkThatIsKilled)
             EXPECT_TRUE(*installed);
         }
     } else {
+        // Without a kill, it records the progress after each step, for the killed runs to be compared with.
+        QFile trace(qEnvironmentVariable("TARVELO_KILL_TRACE"));
+        const bool traces = !trace.fileName().isEmpty() && trace.open(QIODevice::WriteOnly);
+        const auto record = [&] {
+            if (traces)
+                trace.write(progressOf(app.options.dataFolder).toLatin1() + '\n');
+        };
+        record();
         begin();
         if (!skipWork) {
             SeriesStarter::lessonStep(GameType::GameTypeVariants);
-            ExercisePlayer(app).finishSeries({2});
+            ExercisePlayer player(app);
+            for (int number = 1; player.isPlaying(); ++number) {
+                player.answer(number == 2 ? ExercisePlayer::Answer::Wrong : ExercisePlayer::Answer::Right);
+                record();
+            }
+            app.runFor(1);
+            record();
         }
     }
     app.runFor(1);
