@@ -330,6 +330,8 @@ TEST(KillChild, PlaysTheWorkThatIsKilled)
         begin();
         if (!skipWork) {
             SeriesStarter::lessonStep(GameType::GameTypeVariants);
+            app.settle();
+            record();
             ExercisePlayer player(app);
             for (int number = 1; player.isPlaying(); ++number) {
                 player.answer(number == 2 ? ExercisePlayer::Answer::Wrong : ExercisePlayer::Answer::Right);
