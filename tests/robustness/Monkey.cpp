@@ -170,7 +170,7 @@ void Monkey::jumpTheClock()
     case 0: then = now.addMinutes(1 + below(60)); break;
     case 1: then = now.addDays(1); break;
     case 2: then = now.addDays(3 + below(30)); break;
-    default: then = DateTime(now.year(), 12, 31, 23, 58, 30); break;
+    default: then = DateTime(now.year(), 12, 31, 23, 59, 45); break;
     }
     if (then < now)
         then = now.addMinutes(1);
@@ -246,14 +246,17 @@ void Monkey::checkAfterAction()
 
 void Monkey::fail(const QString& what) const
 {
-    throw Failure(QString("Monkey seed %1, action %2 of this run, windows %3: %4\nThe last actions:\n  %5\nRepeat "
-                          "with TARVELO_MONKEY_SEED=%1 TARVELO_MONKEY_ACTIONS=%6\nThe log ends:\n%7")
-                      .arg(_seed)
-                      .arg(_done + 1)
-                      .arg(windowStack(), what, _trail.join("\n  "))
-                      .arg(_done + 1)
-                      .arg(app.log.lines().mid(std::max<qsizetype>(0, app.log.lines().size() - 15)).join('\n'))
-                      .toStdString());
+    throw Failure(
+        QString(
+            "Monkey seed %1, action %2 of this run, windows %3: %4\nThe last actions:\n  %5\nRepeat "
+            "with TARVELO_MONKEY_SEED=%1 TARVELO_MONKEY_ACTIONS=%6\nFull windows seen so far: %7\nThe log ends:\n%8")
+            .arg(_seed)
+            .arg(_done + 1)
+            .arg(windowStack(), what, _trail.join("\n  "))
+            .arg(_done + 1)
+            .arg(fullWindowsSeen().join(", "))
+            .arg(app.log.lines().mid(std::max<qsizetype>(0, app.log.lines().size() - 15)).join('\n'))
+            .toStdString());
 }
 
 std::vector<Node> Monkey::tappableControls() const

@@ -22,6 +22,8 @@ TEST_F(MonkeyTest, RandomActionsLeaveNoFaultAndNoScreenThatCannotBeLeft)
 {
     const std::uint64_t seed = fromEnvironment("TARVELO_MONKEY_SEED", 107);
     const auto actions = long(fromEnvironment("TARVELO_MONKEY_ACTIONS", 1500));
+    // Said first, so that a crash that ends the process can be repeated too.
+    std::cout << "Monkey seed " << seed << ", " << actions << " actions" << std::endl;
     Monkey monkey(app, seed);
     QElapsedTimer timer;
     timer.start();
