@@ -26,7 +26,8 @@
 // transfer install cannot be done without a learner, so a child process plays them through the driver, on real files.
 //
 // TARVELO_KILL_COUNT=200 tarvelo-tests --gtest_filter='KillTest.*' kills more often than the dozen of an ordinary run;
-// TARVELO_KILL_PROGRAM names the program to run, by default the one built beside the tests.
+// TARVELO_KILL_PROGRAM names the program to run, by default the one built beside the tests; with TARVELO_KILL_KEEP set,
+// the folders stay on disk to be looked into.
 
 namespace {
 
@@ -138,6 +139,7 @@ qint64 play(Moment moment, const QString& folder, int killAfter, bool skipWork =
     if (runsTheProgram(moment)) {
         child.setProcessEnvironment(environment);
         child.start(programPath(), {"--data-dir", folder});
+        EXPECT_TRUE(child.waitForStarted());
         timer.start();
     } else {
         environment.insert("TARVELO_KILL_MOMENT", QString::number(int(moment)));
@@ -149,13 +151,13 @@ qint64 play(Moment moment, const QString& folder, int killAfter, bool skipWork =
         child.setProcessEnvironment(environment);
         // This very program, even if a newer build has replaced its file meanwhile.
         child.start("/proc/self/exe", {"--gtest_filter=KillChild.*"});
+        EXPECT_TRUE(child.waitForStarted());
         QByteArray output;
         while (!output.contains(beginMark) && child.waitForReadyRead(60'000))
             output += child.readAll();
         EXPECT_TRUE(output.contains(beginMark)) << output.toStdString();
         timer.start();
     }
-    EXPECT_TRUE(child.waitForStarted());
 
     const auto isDone = [&] {
         return runsTheProgram(moment) ? finishedStarts(folder) > startsBefore : child.state() == QProcess::NotRunning;
@@ -200,6 +202,8 @@ protected:
         QDir().mkpath(folder);
         return folder;
     }
+
+    KillTest() { scratch.setAutoRemove(!qEnvironmentVariableIsSet("TARVELO_KILL_KEEP")); }
 
     QTemporaryDir scratch;
     int folders = 0;
@@ -253,7 +257,7 @@ TEST_F(KillTest, ProgressSurvivesAKillAtAnyMoment)
             if (play(moment, folder, after) < 0)
                 ++interrupted;
             EXPECT_EQ(integrityOf(folder), "ok");
-            // A lesson stores each answer as it is given, so it may stop after any of them.
+            // A lesson stores each answer as it is given, so it may stop between any two frames.
             if (moment == Moment::Lesson)
                 EXPECT_TRUE(lessonStates.contains(progressOf(folder))) << progressOf(folder).toStdString();
             startAgainOn(folder);
@@ -319,27 +323,27 @@ TEST(KillChild, PlaysTheWorkThatIsKilled)
             EXPECT_TRUE(*installed);
         }
     } else {
-        // Without a kill, it records the progress after each step, for the killed runs to be compared with.
+        // Without a kill, it records the progress between any two frames, for the killed runs to be compared with.
         QFile trace(qEnvironmentVariable("TARVELO_KILL_TRACE"));
-        const bool traces = !trace.fileName().isEmpty() && trace.open(QIODevice::WriteOnly);
-        const auto record = [&] {
-            if (traces)
-                trace.write(progressOf(app.options.dataFolder).toLatin1() + '\n');
-        };
-        record();
+        // The file is read again only when another connection has written to it.
+        SQLite::Database watcher(progressPath(app.options.dataFolder).toStdString(), SQLite::OPEN_READONLY);
+        int version = -1;
+        if (!trace.fileName().isEmpty() && trace.open(QIODevice::WriteOnly)) {
+            app.beforeEachFrame = [&] {
+                if (const int now = watcher.execAndGet("PRAGMA data_version").getInt(); now != version) {
+                    version = now;
+                    trace.write(progressOf(app.options.dataFolder).toLatin1() + '\n');
+                }
+            };
+        }
+        app.step();
         begin();
         if (!skipWork) {
             SeriesStarter::lessonStep(GameType::GameTypeVariants);
-            app.settle();
-            record();
-            ExercisePlayer player(app);
-            for (int number = 1; player.isPlaying(); ++number) {
-                player.answer(number == 2 ? ExercisePlayer::Answer::Wrong : ExercisePlayer::Answer::Right);
-                record();
-            }
-            app.runFor(1);
-            record();
+            ExercisePlayer(app).finishSeries({2});
         }
+        app.runFor(1);
+        app.beforeEachFrame = nullptr;
     }
     app.runFor(1);
     app.quit();
