@@ -136,6 +136,8 @@ void AppDriver::restartAt(DateTime localTime)
 void AppDriver::step()
 {
     waitForRealWork();
+    if (beforeEachFrame)
+        beforeEachFrame();
     _simulator->step(frame);
 }
 

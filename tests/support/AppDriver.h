@@ -55,6 +55,8 @@ public:
 
     /// Real milliseconds to wait for them. Lower it to let the clock run on past a server that hangs.
     int patience = 20'000;
+    /// Runs before each frame, once the work under way has finished: the moments at which the app is at rest.
+    std::function<void()> beforeEachFrame;
     void step();
     void runFor(double seconds);
     /// Throws when it has not come true within that many seconds on the app's clock.

@@ -1,0 +1,41 @@
+#include "robustness/Monkey.h"
+#include "support/AppTest.h"
+
+#include <QElapsedTimer>
+
+#include <iostream>
+
+namespace {
+
+/// The seed and length of a run can be set from outside, to repeat a failure or to play for longer:
+/// TARVELO_MONKEY_SEED=7 TARVELO_MONKEY_ACTIONS=200000 tarvelo-tests --gtest_filter='MonkeyTest.*'
+std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
+{
+    bool ok = false;
+    const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+class MonkeyTest : public AppTest {};
+
+TEST_F(MonkeyTest, RandomActionsLeaveNoFaultAndNoScreenThatCannotBeLeft)
+{
+    const std::uint64_t seed = fromEnvironment("TARVELO_MONKEY_SEED", 107);
+    const auto actions = long(fromEnvironment("TARVELO_MONKEY_ACTIONS", 1500));
+    // Said first, so that a crash that ends the process can be repeated too.
+    std::cout << "Monkey seed " << seed << ", " << actions << " actions" << std::endl;
+    Monkey monkey(app, seed);
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        monkey.run(actions);
+    } catch (const Monkey::Failure& failure) {
+        FAIL() << failure.what();
+    }
+    std::cout << "Monkey seed " << seed << ": " << actions << " actions in " << timer.elapsed() / 1000.0
+              << " s; full windows seen: " << monkey.fullWindowsSeen().join(", ").toStdString() << "\n";
+    for (const auto& [window, count] : monkey.windowsSeen())
+        std::cout << "  " << window.toStdString() << " " << count << "\n";
+}
+
+} // namespace
