@@ -8,6 +8,7 @@
 #include "support/SeriesStarter.h"
 
 using enum GameType;
+using testing::ElementsAre;
 
 namespace {
 
@@ -74,6 +75,7 @@ TEST_F(CompetitiveSeriesTest, TheCourseTestChangesTheRatingCourseAtFourRightAnsw
         app.settle();
         EXPECT_NE(app.currentWindow(), "Loader");
     }
+    EXPECT_THAT(app.sentEvents("change_course"), ElementsAre("chapter=QString:2", "chapter=QString:2"));
 }
 
 TEST_F(CompetitiveSeriesTest, ARatingBattleLevelWithTheRecordIsWonAndHasOneHint)
@@ -92,6 +94,15 @@ TEST_F(CompetitiveSeriesTest, ARatingBattleLevelWithTheRecordIsWonAndHasOneHint)
     EXPECT_EQ(battle->stateType, StateType::TurnPlayer1Win);
     EXPECT_EQ(sw().getPvpRightAnswersCoint(), 7);
     EXPECT_EQ(sw().getRaitingPvpType(), GameTypeKeyboard);
+
+    const char* const mode = "mode_id=QString:keyboardMode";
+    EXPECT_THAT(app.sentEvents("raiting_battle_start"), ElementsAre(QString("rating_course_number=int:1, ") + mode));
+    EXPECT_THAT(app.sentEvents("first_rating_start"), ElementsAre("rating_course=int:1"));
+    EXPECT_THAT(app.sentEvents("raiting_battle_end"),
+                ElementsAre(QString("rating_course_number=int:1, ") + mode + ", end_stat=QString:win"));
+    EXPECT_THAT(app.sentEvents("Challenge_Raiting_ended"),
+                ElementsAre(QString(mode) + ", end_status=QString:TurnPlayer1Win"));
+    EXPECT_THAT(app.sentEvents("first_rating_finish"), ElementsAre("course=int:1, end_state=QString:TurnPlayer1Win"));
 }
 
 TEST_F(CompetitiveSeriesTest, ARecordRunStoresTheRecordAndShowsNoResult)

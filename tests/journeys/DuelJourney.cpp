@@ -9,6 +9,11 @@
 #include "support/ExercisePlayer.h"
 #include "ui/WinManager.h"
 
+#include <QRegularExpression>
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
 namespace {
 
 class DuelJourney : public AppTest {
@@ -127,9 +132,11 @@ TEST_F(DuelJourney, ANewcomerLearnsDuelsAndBeatsTheBotAcrossARestart)
     EXPECT_EQ(botDuel()->id, duelId);
     EXPECT_TRUE(botDuel()->IsEqual(beforeRestart));
 
+    bool theBotEndedIt = false;
     for (int moves = 0; botDuel()->isCurrent() && moves < 20; ++moves) {
         waitForTheBot();
-        if (!botDuel()->isCurrent())
+        theBotEndedIt = !botDuel()->isCurrent();
+        if (theBotEndedIt)
             break;
         if (app.currentWindow() != "pvpWin")
             app.tapText(Bot::getBot()->playerName);
@@ -146,6 +153,19 @@ TEST_F(DuelJourney, ANewcomerLearnsDuelsAndBeatsTheBotAcrossARestart)
     app.restart();
     EXPECT_NE(app.currentWindow(), "PvpResult");
     EXPECT_EQ(sw().getPvPVins(), botDuel()->isWin() ? 1 : 0);
+
+    // The hub, the tutorial and the first confirmed player are counted once; the bot's duel round by round.
+    for (const char* once : {"first_chess_tap", "Challenge_first_tap", "Vesk_chess_start"})
+        EXPECT_THAT(app.sentEvents(once), ElementsAre("")) << once;
+    EXPECT_THAT(app.sentEvents("new_chess_request"), ElementsAre("day_number=int:0"));
+    const QStringList turns = app.sentEvents("Vesk_chess_turn");
+    EXPECT_FALSE(turns.isEmpty());
+    for (const QString& turn : turns)
+        EXPECT_TRUE(QRegularExpression("^step_id=int:[0-9]+$").match(turn).hasMatch()) << qPrintable(turn);
+    EXPECT_TRUE(app.sentEvents("turn_base_start").isEmpty());
+    // Only a round of the learner's own that ends the duel tells how it ended.
+    EXPECT_THAT(app.sentEvents("Vesk_chess_finish"), SizeIs(theBotEndedIt ? 0 : 1));
+    EXPECT_THAT(app.sentEvents("turn_base_end"), SizeIs(botDuel()->isWin() ? 1 : 0));
 }
 
 } // namespace

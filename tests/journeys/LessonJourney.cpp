@@ -78,7 +78,8 @@ TEST_F(LessonJourney, NewLearnerIsLedIntoLessonOneAndCompletesItsSixSteps)
     // The third word is missed, and the step is played again for it alone.
     double spent = playStep("step1", {3});
     EXPECT_EQ(app.currentWindow(), "ExerciseStatistic");
-    EXPECT_THAT(app.events("First_lesson_finish"), SizeIs(1));
+    EXPECT_THAT(app.sentEvents("First_lesson_start"), ElementsAre("lesson_number=int:1"));
+    EXPECT_THAT(app.sentEvents("First_lesson_finish"), ElementsAre("lesson_number=int:1"));
     app.back();
     const SessionInfo afterMiss = ww().getLevelSession(1);
     EXPECT_EQ(afterMiss.getGameInfo(GameTypeVariants).getRightAnswersCount(), 9);
@@ -119,6 +120,7 @@ TEST_F(LessonJourney, NewLearnerIsLedIntoLessonOneAndCompletesItsSixSteps)
     }
     EXPECT_EQ(variantErrors, 1);
     EXPECT_EQ(keyboardHints, 1);
+    EXPECT_THAT(app.sentEvents("First_lesson_start"), SizeIs(1));
     EXPECT_THAT(app.events("First_lesson_finish"), SizeIs(1));
 
     app.tap("QuestionSiriesWin/backButton");
@@ -182,6 +184,9 @@ TEST_F(LessonJourney, RepetitionFallsDueNextAfternoonFailsOnOneMistakeThenPasses
     EXPECT_EQ(app.text("TextPopUp/text"), localize("str_repeate_compleated"));
     EXPECT_EQ(app.events("repeate_end").back()["end_status"], "complited");
     EXPECT_TRUE(lw().isLessonRepeated(1));
+    EXPECT_THAT(app.sentEvents("repeate_start"), ElementsAre("level_number=QString:1", "level_number=QString:1"));
+    EXPECT_THAT(app.sentEvents("repeate_end"), ElementsAre("level_number=int:1, end_status=QString:not_complited",
+                                                           "level_number=int:1, end_status=QString:complited"));
 }
 
 TEST_F(LessonJourney, StepLeftHalfWayResumesAfterARestart)
@@ -240,4 +245,14 @@ TEST_F(LessonJourney, ExamIsPlayedAtEachDifficultyAndTheTopOneTimesEveryWord)
     EXPECT_EQ(app.events("Exam_end").back()["difficalty"], 3);
     EXPECT_EQ(app.events("Exam_end").back()["end_status"], "not_complited");
     EXPECT_THAT(app.events("Exam_end"), SizeIs(3));
+    EXPECT_THAT(app.sentEvents("Exam_clicked"),
+                ElementsAre("exam_status=int:0, examNumber=int:5", "exam_status=int:1, examNumber=int:5",
+                            "exam_status=int:1, examNumber=int:5"));
+    EXPECT_THAT(app.sentEvents("Exam_start"),
+                ElementsAre("exam_status=int:0, examNumber=int:5", "exam_status=int:1, examNumber=int:5",
+                            "exam_status=int:1, examNumber=int:5"));
+    EXPECT_THAT(app.sentEvents("Exam_end"),
+                ElementsAre("exam_status=int:0, examNumber=int:5, difficalty=int:1, end_status=QString:complited",
+                            "exam_status=int:1, examNumber=int:5, difficalty=int:2, end_status=QString:not_complited",
+                            "exam_status=int:1, examNumber=int:5, difficalty=int:3, end_status=QString:not_complited"));
 }

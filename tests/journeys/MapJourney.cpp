@@ -7,6 +7,8 @@
 #include "ui/UIManager.h"
 #include "ui/WinManager.h"
 
+using testing::ElementsAre;
+
 namespace {
 
 constexpr int courses = 6;
@@ -93,6 +95,9 @@ TEST_F(MapJourney, TheFirstStartAsksForTheLanguageAndTheCourseAndOpensTheMapTher
     EXPECT_EQ(courseName(), localize("str_chapter2"));
     ASSERT_EQ(app.events("choise_level_clicked").size(), 1u);
     EXPECT_EQ(app.events("choise_level_clicked")[0]["course_number"], 2);
+    EXPECT_THAT(app.sentEvents("LANG_POPUP_SHOWN"), ElementsAre("lang=QString:de"));
+    EXPECT_THAT(app.sentEvents("LANG_POPUP_LANG_CHOSEN"), ElementsAre("lang=QString:es"));
+    EXPECT_THAT(app.sentEvents("choise_level_shown"), ElementsAre(""));
 
     app.restart();
     EXPECT_NE(app.currentWindow(), "ChoiseLevelPopup");

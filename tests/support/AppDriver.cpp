@@ -292,6 +292,20 @@ std::vector<QVariantMap> AppDriver::events(const QString& name) const
     return found;
 }
 
+QStringList AppDriver::sentEvents(const QString& name) const
+{
+    QStringList found;
+    for (const AnalyticsRecord& record : device.analytics->events(name)) {
+        QStringList params;
+        for (const auto& [key, value] : record.params) {
+            if (key != "appVersion" && key != "realtimeSinceStartup")
+                params << key + '=' + value.typeName() + ':' + value.toString();
+        }
+        found << params.join(", ");
+    }
+    return found;
+}
+
 Node AppDriver::require(const QString& path) const
 {
     const Node node = find(path);

@@ -96,6 +96,9 @@ public:
     QString currentWindow() const;
     /// The parameters of every analytics event of that name so far.
     std::vector<QVariantMap> events(const QString& name) const;
+    /// Every analytics event of that name so far, each as "key=type:value" joined by ", " in the order sent, without
+    /// the values the service adds to all events: "lesson_number=int:2, end_status=QString:complited".
+    QStringList sentEvents(const QString& name) const;
 
     Simulator& simulator() { return *_simulator; }
 
