@@ -18,6 +18,9 @@
 
 #include <nlohmann/json.hpp>
 
+using testing::ElementsAre;
+using testing::SizeIs;
+
 namespace {
 
 /// Where the opponent finds the server's settings, and leaves its user id.
@@ -334,6 +337,16 @@ TEST_F(DuelJourneyTwoApps, TwoLearnersChallengeChatAndPlayADuelToItsEndThroughOn
     EXPECT_EQ(sw().getPvPVins(), duelWins + 1);
     app.tap("PvpResult/okButton");
     app.runUntil([&] { return rowOf(learnerName) && placeOf(learnerName) < placeOf(opponentName); });
+
+    // Both challenges, both messages, and the one partner made a favourite by the chat.
+    EXPECT_THAT(app.sentEvents("turn_base_start"), ElementsAre("", ""));
+    EXPECT_THAT(app.sentEvents("send_chat_message"), ElementsAre("", ""));
+    EXPECT_THAT(app.sentEvents("user_added_to_favorite"), ElementsAre("from_chat=bool:true"));
+    EXPECT_THAT(app.sentEvents("turn_base_end"), SizeIs(duelWins));
+    EXPECT_THAT(app.sentEvents("raiting_battle_start"),
+                ElementsAre("rating_course_number=int:1, mode_id=QString:variantsMode"));
+    EXPECT_THAT(app.sentEvents("raiting_battle_end"),
+                ElementsAre("rating_course_number=int:1, mode_id=QString:variantsMode, end_stat=QString:win"));
 }
 
 /// The opponent's side. It is run only by the journey above, as a child process.
