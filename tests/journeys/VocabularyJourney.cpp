@@ -434,6 +434,13 @@ TEST_F(VocabularyJourney, AListIsPlayedRepeatedTheNextDayAndEmptied)
     }
     ASSERT_EQ(app.currentWindow(), "SpecLessonsWin");
     EXPECT_TRUE(lw().isLessonComplited(list));
+    QStringList stepEvents;
+    // The learning card ends on its own, without a result.
+    for (const char* type :
+         {"GameTypeVariants", "GameTypeVariantsReverse", "GameTypeSound", "GameTypeKeyboard", "GameTypeFullKeyboard"})
+        stepEvents << formatText("lesson=int:{0}, excercise_type=QString:{1}, end_status=QString:complited", list,
+                                 type);
+    EXPECT_EQ(app.sentEvents("finish_special_lesson"), stepEvents);
     EXPECT_FALSE(app.sees("list1/badge"));
     // Waiting for its repetition, the list neither opens nor takes words.
     app.tap("list1");
@@ -459,6 +466,7 @@ TEST_F(VocabularyJourney, AListIsPlayedRepeatedTheNextDayAndEmptied)
     for (const Question& word : words)
         courseIds.push_back(QString(word.questionId).remove(DBSpecLessonWorker::SpecWordPostFixInternal));
     EXPECT_EQ(ww().getCountLearnedWordsIn(courseIds), 10);
+    EXPECT_EQ(app.sentEvents("repeate_start"), QStringList{"level_number=QString:" + QString::number(list)});
 }
 
 TEST_F(TranslatorJourney, DictationFillsTheFieldAndTranslates)
