@@ -340,6 +340,7 @@ TEST_F(DuelJourneyTwoApps, TwoLearnersChallengeChatAndPlayADuelToItsEndThroughOn
 
     // Both challenges, both messages, and the one partner made a favourite by the chat.
     EXPECT_THAT(app.sentEvents("turn_base_start"), ElementsAre("", ""));
+    EXPECT_THAT(app.sentEvents("first_rating_tap"), ElementsAre(""));
     EXPECT_THAT(app.sentEvents("send_chat_message"), ElementsAre("", ""));
     EXPECT_THAT(app.sentEvents("user_added_to_favorite"), ElementsAre("from_chat=bool:true"));
     EXPECT_THAT(app.sentEvents("turn_base_end"), SizeIs(duelWins));
