@@ -1,10 +1,18 @@
 #include "duels/bot/BotPlay.h"
+#include "duels/bot/BotSave.h"
 #include "duels/rules/DuelRules.h"
+#include "engine/scene/Preferences.h"
+#include "server/http/WireJson.h"
+
 #include "storage/DBBehaviour.h"
 #include "storage/content/QuestionsConfig.h"
 #include "support/AppTest.h"
+#include "support/SceneTest.h"
+#include <nlohmann/json.hpp>
 
 namespace {
+
+using BotSaveTest = SceneTest;
 
 class BotPlayTest : public AppTest {
 protected:
@@ -58,6 +66,30 @@ TEST_F(BotPlayTest, TheBotDefendsAgainstTheAttackersWordsNotItsOwnOlderOnes)
     for (const Question& word : attackWords)
         attacked.push_back(word.questionId);
     EXPECT_EQ(asked, attacked);
+}
+
+TEST_F(BotSaveTest, ASaveBeforeTheStoredDuelsWereLoadedKeepsThem)
+{
+    const auto botDuel = [](const QString& id) {
+        ChallengesInfo duel(false);
+        duel.id = id;
+        duel.serverId = ChallengesInfo::newBotServerId();
+        duel.player1ServId = 7;
+        duel.player2ServId = UserInfo::BotServerId;
+        duel.mapElements = DuelRules::createMapDisposal(7, UserInfo::BotServerId);
+        return duel;
+    };
+    // A run without a server user does not load them.
+    Preferences::setString(BotSave::key, WireJson::write({{"challenges", {botDuel("earlierDuel").toDictionary()}}}));
+    BotSave save;
+    save.write({botDuel("newDuel")});
+    save.write({botDuel("newDuel"), botDuel("laterDuel")});
+
+    const WireJson::Json saved = WireJson::parseObject(Preferences::getString(BotSave::key));
+    std::vector<std::string> ids;
+    for (const WireJson::Json& duel : saved.at("challenges"))
+        ids.push_back(duel.at("id").get<std::string>());
+    EXPECT_EQ(ids, (std::vector<std::string>{"earlierDuel", "newDuel", "laterDuel"}));
 }
 
 } // namespace
