@@ -3,11 +3,11 @@
 #include "duels/rules/DuelRules.h"
 #include "engine/scene/Preferences.h"
 #include "server/http/WireJson.h"
-
 #include "storage/DBBehaviour.h"
 #include "storage/content/QuestionsConfig.h"
 #include "support/AppTest.h"
 #include "support/SceneTest.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
