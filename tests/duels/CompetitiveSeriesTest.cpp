@@ -145,4 +145,16 @@ TEST_F(CompetitiveSeriesTest, ADefenceAsksTheAttackersWordsInTheirOrder)
     EXPECT_EQ(asked, expected);
 }
 
+TEST_F(CompetitiveSeriesTest, AnAttackHasOneHintForTheWholeTurn)
+{
+    const ChallengePtr duel = botDuel();
+    duel->mapElements[1][2].setGameType(GameTypeKeyboard);
+    const auto turn = QuestionSireesManager::create();
+    turn->StartPVPSession(duel->id, 4, 1, 2, std::nullopt);
+    app.waitFor("hintButton");
+    EXPECT_EQ(turn->hintCount(), 1);
+    player.takeHint();
+    EXPECT_EQ(turn->hintCount(), 0);
+}
+
 } // namespace
