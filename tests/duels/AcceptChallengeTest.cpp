@@ -1,11 +1,14 @@
 #include "duels/PVPController.h"
+#include "duels/board/PvpWin.h"
 #include "duels/bot/Bot.h"
 #include "duels/bot/BotSave.h"
 #include "duels/matchmaking/AcceptChallengePopup.h"
+#include "duels/result/DuelStat.h"
 #include "engine/scene/Preferences.h"
 #include "server/http/WireJson.h"
 #include "storage/records/UserInfo.h"
 #include "support/AppTest.h"
+#include "ui/UIManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +63,20 @@ TEST_F(AcceptChallengeTest, TheAnswerToTheBotIsSaved)
     app.settle();
     EXPECT_FALSE(savedStates().contains(declined->id));
     EXPECT_EQ(PVPController::instance().getChallengeById(declined->id), nullptr);
+}
+
+TEST_F(AcceptChallengeTest, WindowsForADuelThatHasGoneShowNothingOfIt)
+{
+    const int gone = 123456;
+    AcceptChallengePopup::push()->setChallengeId(gone);
+    app.settle();
+    EXPECT_FALSE(app.sees("AcceptChallengePopup"));
+    UIManager::Show<DuelStat>(WindowType::WindowTypeDuelStat)->SetChallengeInfo(gone, 1, 2);
+    app.settle();
+    EXPECT_FALSE(app.sees("DuelStat"));
+    PvpWin::open(gone);
+    app.settle();
+    EXPECT_FALSE(app.sees("cell00"));
 }
 
 } // namespace
