@@ -164,6 +164,19 @@ TEST_F(TutorialTest, RateMeCardAsksWhatIsWrongAndLeavesOnceAnswered)
     EXPECT_FALSE(app.sees("raitmeBtns"));
 }
 
+class RateMeWithoutAStore : public AppTest {
+protected:
+    RateMeWithoutAStore() { startAsReturningLearner(); }
+};
+
+TEST_F(RateMeWithoutAStore, LikingTheAppIsNoFaultWhenNoStorePageIsSet)
+{
+    app.tap(app.find("raitmeBtns").find("rightBtn"));
+    EXPECT_THAT(app.device.desktop->opened, IsEmpty());
+    EXPECT_FALSE(app.log.contains("Cannot open"));
+    EXPECT_TRUE(sw().getRateMeClicked());
+}
+
 TEST_F(TutorialTest, LikingTheAppOnTheCardOpensTheStoreAndTheCardLeavesAtOnce)
 {
     app.tap(app.find("raitmeBtns").find("rightBtn"));
