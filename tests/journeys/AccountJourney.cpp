@@ -3,6 +3,7 @@
 #include "learning/lesson/ResultWin.h"
 #include "platform/signin/SignInPage.h"
 #include "platform/signin/SocialSignIn.h"
+#include "server/login/AccountWindow.h"
 #include "server/login/LoginController.h"
 #include "server/login/social/FacebookLoginController.h"
 #include "server/login/social/VkLoginController.h"
@@ -13,6 +14,7 @@
 #include "support/SeededProgress.h"
 #include "support/fakes/Provide.h"
 #include "ui/UIManager.h"
+#include "ui/WinManager.h"
 #include "ui/overlay/Loader.h"
 
 #include <QDir>
@@ -59,6 +61,11 @@ protected:
     void registerAccount()
     {
         openLogin();
+        registerFromLogin();
+    }
+
+    void registerFromLogin()
+    {
         app.tap("registerButton");
         app.type("fieldEmail", email);
         app.type("fieldPassword", password);
@@ -81,6 +88,8 @@ protected:
         EXPECT_EQ(app.text("TextPopUp/text"), localize("str_login_success_popup_desc"));
         app.tap("okButton");
         EXPECT_EQ(app.currentWindow(), "ProfileWin");
+        // Back from the profile leads where it was opened from, not into the log-in again.
+        EXPECT_FALSE(WinManager::instance().findWindowInStack<AccountWindow>());
         EXPECT_FALSE(Quorvin::Loader::isShown());
         EXPECT_EQ(sw().getLoginMethod(), method);
     }
@@ -506,7 +515,7 @@ TEST_F(AccountJourney, ABackupNeverOverwritesACloudSaveThatKnowsMore)
     closeResult(2);
     app.tap("RegisterPopup/okButton");
     EXPECT_EQ(app.currentWindow(), "Login");
-    registerAccount();
+    registerFromLogin();
     finishLesson(2);
     const QString firstDevice = app.switchDevice();
 

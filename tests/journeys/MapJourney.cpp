@@ -406,7 +406,6 @@ TEST_F(MapJourney, OnceTheRateMeQuestionIsAnsweredItsRowClosesUp)
 
     app.tap("raitmeBtns/leftBtn");
     app.tap("raitmeBtns/leftBtn");
-    WinManager::instance().ActiveCurrent();
     app.runFor(1);
     EXPECT_FALSE(app.sees("raitmeBtns"));
     EXPECT_NEAR(app.find(lesson(12)).worldPosition().y - app.find(lesson(13)).worldPosition().y, 141, 0.1);

@@ -160,6 +160,28 @@ TEST_F(TutorialTest, RateMeCardAsksWhatIsWrongAndLeavesOnceAnswered)
     tap("leftBtn");
     tap("leftBtn");
     EXPECT_EQ(app.events("Rateme_click").at(0)["status"], "send_mail");
-    WinManager::instance().ActiveCurrent();
+    app.step();
+    EXPECT_FALSE(app.sees("raitmeBtns"));
+}
+
+class RateMeWithoutAStore : public AppTest {
+protected:
+    RateMeWithoutAStore() { startAsReturningLearner(); }
+};
+
+TEST_F(RateMeWithoutAStore, LikingTheAppIsNoFaultWhenNoStorePageIsSet)
+{
+    app.tap(app.find("raitmeBtns").find("rightBtn"));
+    EXPECT_THAT(app.device.desktop->opened, IsEmpty());
+    EXPECT_FALSE(app.log.contains("Cannot open"));
+    EXPECT_TRUE(sw().getRateMeClicked());
+}
+
+TEST_F(TutorialTest, LikingTheAppOnTheCardOpensTheStoreAndTheCardLeavesAtOnce)
+{
+    app.tap(app.find("raitmeBtns").find("rightBtn"));
+    EXPECT_THAT(app.device.desktop->opened, ElementsAre("https://store.example/tarvelo"));
+    EXPECT_TRUE(sw().getRateMeClicked());
+    app.step();
     EXPECT_FALSE(app.sees("raitmeBtns"));
 }

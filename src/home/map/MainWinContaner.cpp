@@ -55,8 +55,10 @@ Routine MainWinContaner::create(ProgressGetter)
 
 void MainWinContaner::createRaitmeBtns(const ProgressGetter& progress)
 {
-    if (!sw().getRateMeClicked())
+    if (!sw().getRateMeClicked()) {
         raitmeBtns = Templates::instantiate<RaitmeBtns>("Prefabs/elements/raitmeBtns", offersHolder);
+        raitmeBtns->answered = guard([this] { closeRaitmeBtns(); });
+    }
     progress(0.7);
 }
 
@@ -101,10 +103,8 @@ void MainWinContaner::active()
 {
     if (raitmeBtns) {
         raitmeBtns->active();
-        if (sw().getRateMeClicked()) {
-            std::exchange(raitmeBtns, {})->destroy();
-            updateLessonsPos();
-        }
+        if (sw().getRateMeClicked())
+            closeRaitmeBtns();
     }
     if (std::exchange(needUpdateAllLevels, false))
         updateAllLevels();
@@ -116,6 +116,14 @@ void MainWinContaner::active()
     if (due != 0 && !std::exchange(isRepeatePopUpShowed, true))
         announceRepetition(due);
     hangActive(due);
+}
+
+void MainWinContaner::closeRaitmeBtns()
+{
+    if (!raitmeBtns)
+        return;
+    std::exchange(raitmeBtns, {})->destroy();
+    updateLessonsPos();
 }
 
 void MainWinContaner::announceRepetition(int lesson)

@@ -84,6 +84,8 @@ private:
     void nextChapterClicked();
     void prevChapterClicked();
     void announceRepetition(int lesson);
+    /// Takes the answered rate-me card off the map and closes up its row.
+    void closeRaitmeBtns();
     void followClock();
 
     /// Lies in whatever moves with the buttons.

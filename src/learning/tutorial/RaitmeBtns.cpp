@@ -65,16 +65,22 @@ void RaitmeBtns::leftBtnClicked()
 {
     if (raitmeBtnsFSM.GetState() == RaitmeBtnsStart)
         raitmeBtnsFSM.Advance(RaitmeBtnsNotWery);
-    else
+    else {
         RaitMeCtrl::writeToSupport();
+        if (answered)
+            answered();
+    }
 }
 
 void RaitmeBtns::rightBtnClicked()
 {
-    if (raitmeBtnsFSM.GetState() == RaitmeBtnsStart)
-        RaitMeCtrl::raitme("Rateme_click");
-    else
+    if (raitmeBtnsFSM.GetState() != RaitmeBtnsStart) {
         dropState();
+        return;
+    }
+    RaitMeCtrl::raitme("Rateme_click");
+    if (answered)
+        answered();
 }
 
 void RaitmeBtns::showStartState()

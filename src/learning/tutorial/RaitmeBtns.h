@@ -4,6 +4,8 @@
 #include "learning/tutorial/CheckedBtn.h"
 #include "ui/FiniteStateMachine.h"
 
+#include <functional>
+
 /// A card on the map that asks whether the learner likes the app and, if not, offers to write
 /// to support.
 class RaitmeBtns : public Component {
@@ -16,6 +18,9 @@ public:
     void dropState();
     void leftBtnClicked();
     void rightBtnClicked();
+
+    /// Called once the learner has answered, so the map can close up the card's row at once.
+    std::function<void()> answered;
 
 private:
     void Awake() override;

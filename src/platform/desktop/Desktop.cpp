@@ -33,7 +33,13 @@ bool Desktop::openUrl(const QString& url)
 
 bool Desktop::openStorePage()
 {
-    return openUrl(BuildSettings::instance().text("storePage"));
+    const QString page = BuildSettings::instance().text("storePage");
+    // Unset unless the app is published somewhere; then there is simply no page to go to.
+    if (page.isEmpty()) {
+        Log::info("Desktop | No store page is set");
+        return false;
+    }
+    return openUrl(page);
 }
 
 ShareResult Desktop::share(const QString& path)

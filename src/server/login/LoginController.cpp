@@ -126,10 +126,18 @@ void LoginController::loggedIn(const LoginCallbackData& data)
     Session::instance().startRoutine(PopupManager::ShowLoginSuccessPopup(
         "AfterLoginCallback", recordTypeName(data.SocialData), data.LoginResponse.id, [] {}));
     redrawAfterLogin();
-    const Ref<Window> current = WinManager::instance().getCurrentWindow();
-    const WindowType type = current ? current->winType : WindowType::WindowTypeNone;
-    if (isLoginWindow(type))
-        UIManager::Show(WindowType::WindowTypeProfile, eTranslation::TranslationNone);
+    const auto currentType = [] {
+        const Ref<Window> current = WinManager::instance().getCurrentWindow();
+        return current ? current->winType : WindowType::WindowTypeNone;
+    };
+    const WindowType type = currentType();
+    if (isLoginWindow(type)) {
+        // The log-in windows are done with: back from the profile must not lead into them again.
+        while (isLoginWindow(currentType()))
+            WinManager::instance().PullWin(true);
+        if (currentType() != WindowType::WindowTypeProfile)
+            UIManager::Show(WindowType::WindowTypeProfile, eTranslation::TranslationNone);
+    }
     Log::info("LoginController | success | {0}", getPrefabNameForWindowType(type).section('/', -1));
 }
 
