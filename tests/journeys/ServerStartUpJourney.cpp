@@ -67,6 +67,16 @@ TEST_F(ServerStartUpJourney, TheBuiltInServerGivesAUserWhoLogsInFromThenOn)
     EXPECT_FALSE(app.log.contains("loginUser | error1"));
 }
 
+TEST_F(ServerStartUpJourney, TheBuiltInServerCopesWithAClockSetCenturiesAhead)
+{
+    app.start();
+    const int id = sw().getServerId();
+    // Past the year 2262, where a clock of nanoseconds ends.
+    app.restartAt(DateTime(2300, 1, 1, 12, 0, 0));
+    EXPECT_EQ(sw().getServerId(), id);
+    EXPECT_TRUE(app.log.contains("InitScript | else | loginUser " + toText(id)));
+}
+
 TEST_F(ServerStartUpJourney, AFailedCreationIsTriedAgainInTheNextSession)
 {
     useFakeServer();

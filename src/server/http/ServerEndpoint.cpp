@@ -22,7 +22,11 @@ bool isTestServer()
 
 std::chrono::system_clock::time_point appTime()
 {
-    return std::chrono::system_clock::time_point(std::chrono::milliseconds(Clock::utcNow().toQt().toMSecsSinceEpoch()));
+    using namespace std::chrono;
+    // The server's clock counts nanoseconds, which hold the years 1678 to 2261 only; a clock set beyond stops there.
+    constexpr auto latest = duration_cast<milliseconds>(system_clock::time_point::max().time_since_epoch());
+    const milliseconds now(Clock::utcNow().toQt().toMSecsSinceEpoch());
+    return system_clock::time_point(std::clamp(now, -latest, latest));
 }
 
 QString userKey(const QString& server)
