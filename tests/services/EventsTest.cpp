@@ -6,8 +6,6 @@
 
 #include <functional>
 
-using testing::ElementsAre;
-
 namespace {
 
 class Events : public AppTest {};
