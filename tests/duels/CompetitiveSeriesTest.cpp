@@ -18,14 +18,7 @@ protected:
     CompetitiveSeriesTest()
     {
         app.seedReturningLearner();
-        app.seed([] {
-            sw().setPlayerName("Лена");
-            sw().setPlayerAvatar("avatar_cat");
-        });
-        app.start();
-        if (app.currentWindow() == "TextPopUp")
-            app.tap("okButton");
-        app.tap("duelsButton");
+        app.startInDuelHub();
         app.runUntil([] { return sw().getServerId() > 0; });
     }
 

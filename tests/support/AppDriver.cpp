@@ -74,6 +74,18 @@ void AppDriver::seed(const std::function<void()>& action)
     action();
 }
 
+void AppDriver::startInDuelHub()
+{
+    seed([] {
+        sw().setPlayerName("Лена");
+        sw().setPlayerAvatar("avatar_cat");
+    });
+    start();
+    if (currentWindow() == "TextPopUp")
+        tap("okButton");
+    tap("duelsButton");
+}
+
 void AppDriver::seedReturningLearner()
 {
     seed([] {

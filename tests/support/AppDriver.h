@@ -36,6 +36,8 @@ public:
     void seed(const std::function<void()>& action);
     /// Someone past the first-run choices and the tutorials.
     void seedReturningLearner();
+    /// Starts as a learner who has a player name and an avatar, past any notice on the map, and opens the duel hub.
+    void startInDuelHub();
     /// Moves to another, empty data folder, as on a second device. Yields the old folder, which stays on disk.
     QString switchDevice();
 

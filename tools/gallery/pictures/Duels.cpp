@@ -81,14 +81,7 @@ void addPlayers(AppDriver& app)
 /// In the duel hub, as a learner with a name and an avatar.
 void enterHub(AppDriver& app)
 {
-    app.seed([] {
-        sw().setPlayerName("Лена");
-        sw().setPlayerAvatar("avatar_cat");
-    });
-    app.start();
-    if (app.currentWindow() == "TextPopUp")
-        app.tap("okButton");
-    app.tap("duelsButton");
+    app.startInDuelHub();
     app.runFor(2);
 }
 
