@@ -6,6 +6,7 @@
 #include "duels/rules/DuelRules.h"
 #include "storage/DBBehaviour.h"
 #include "support/AppTest.h"
+#include "support/ChildTest.h"
 #include "support/ExercisePlayer.h"
 #include "support/FakeTranslationService.h"
 #include "ui/WinManager.h"
@@ -199,8 +200,7 @@ protected:
         _peer.setProcessEnvironment(environment);
         _peer.setStandardOutputFile(_peerFolder + "/peer.log");
         _peer.setStandardErrorFile(_peerFolder + "/peer.log.err");
-        _peer.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=DuelJourneyPeer.*", "--gtest_also_run_disabled_tests"});
+        _peer.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DuelJourneyPeer.*"});
     }
 
     ~DuelJourneyTwoApps() override
@@ -351,7 +351,7 @@ TEST_F(DuelJourneyTwoApps, TwoLearnersChallengeChatAndPlayADuelToItsEndThroughOn
 }
 
 /// The opponent's side. It is run only by the journey above, as a child process.
-TEST(DuelJourneyPeer, DISABLED_PlaysWhateverComes)
+CHILD_TEST(DuelJourneyPeer, PlaysWhateverComes, peerFolderVariable)
 {
     const QString folder = qEnvironmentVariable(peerFolderVariable);
     ASSERT_FALSE(folder.isEmpty());

@@ -3,6 +3,7 @@
 #include "storage/OldProgressFile.h"
 #include "storage/saves/SaveArchive.h"
 #include "support/AppTest.h"
+#include "support/ChildTest.h"
 #include "support/ExercisePlayer.h"
 #include "support/SeriesStarter.h"
 
@@ -271,10 +272,8 @@ TEST_F(KillTest, ProgressSurvivesAKillAtAnyMoment)
 }
 
 /// The other side: plays one piece of work on the given folder, when the test above asks for it.
-TEST(KillChild, PlaysTheWorkThatIsKilled)
+CHILD_TEST(KillChild, PlaysTheWorkThatIsKilled, "TARVELO_KILL_MOMENT")
 {
-    if (!qEnvironmentVariableIsSet("TARVELO_KILL_MOMENT"))
-        GTEST_SKIP() << "runs only as the child of the kill test";
     const auto moment = Moment(qEnvironmentVariableIntValue("TARVELO_KILL_MOMENT"));
     const bool skipWork = qEnvironmentVariableIntValue("TARVELO_KILL_SKIP") != 0;
     AppDriver app;
