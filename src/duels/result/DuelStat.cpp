@@ -9,6 +9,15 @@
 
 REGISTER_COMPONENT(DuelStat);
 
+namespace {
+
+/// Room for the rows, measured generously so that the last one clears the bottom edge.
+constexpr double rowRoom = 121;
+constexpr double extraRows = 0.7;
+constexpr double bottomRoom = 70;
+
+} // namespace
+
 void DuelStat::SetChallengeInfo(int challengeId, int mapI, int mapJ)
 {
     const ChallengePtr challenge = PVPController::instance().getChallengeByServerId(challengeId);
@@ -39,6 +48,7 @@ void DuelStat::showAnswers(const std::vector<QuestionAnswer>& answersPlayer,
     }
     const char* tally = rightOfPlayer <= rightOfEnemy ? "<color=#{2}>{0}</color>/{1}" : "{0}/<color=#{2}>{1}</color>";
     revancheLabel.setText(rich(formatText(tally, rightOfPlayer, rightOfEnemy, WinManager::redColorHex)));
+    scroll.setContentHeight((double(answersEnemy.size()) + extraRows) * rowRoom + bottomRoom);
 }
 
 void DuelStat::showTower(const MapElementInfo& cell)
