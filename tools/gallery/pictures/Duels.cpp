@@ -197,6 +197,20 @@ PICTURE(DuelResult)
     PvpResult::push()->setChallenge(duel->id, false);
 }
 
+PICTURE(DuelResultWon)
+{
+    enterHub(app);
+    const ChallengePtr duel = finishedBotDuel(app);
+    duel->stateType = StateType::TurnPlayer1Win;
+    duel->scorePlayer1 = 45;
+    duel->scorePlayer2 = 10;
+    duel->answerTimePlayer1 = 72'400;
+    duel->answerTimePlayer2 = 101'900;
+    duel->player1Raiting = 8;
+    sw().setOnlineRaitingPos(3);
+    PvpResult::push()->setChallenge(duel->id, false);
+}
+
 PICTURE(DuelPlayerFound)
 {
     enterHub(app);
