@@ -15,6 +15,7 @@
 #include "duels/result/DuelStat.h"
 #include "duels/result/PvpResult.h"
 #include "duels/rules/DuelRules.h"
+#include "engine/core/Clock.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
 #include "ui/Localize.h"
@@ -153,10 +154,29 @@ PICTURE(DuelHubEmpty)
     enterHub(app);
 }
 
+/// A duel with a player of the server, as a fetch of the list brings it.
+void addServerDuel(const UserInfo& opponent, StateType state, bool learnerIsSecond, int hoursAgo)
+{
+    static int lastServerId = 5000;
+    ChallengesInfo duel = PVPController::initAndGetNewChallenge(opponent, learnerIsSecond);
+    duel.serverId = ++lastServerId;
+    duel.stateType = state;
+    if (state != StateType::TurnAcceptWait) {
+        duel.scorePlayer1 = 45;
+        duel.scorePlayer2 = 20;
+    }
+    duel.lastChangeTime = Clock::utcNow().addHours(-hoursAgo);
+    PVPController::instance().AddChallenge(duel);
+    challengeWorker().setChellengeViewed(duel.id, true);
+}
+
 PICTURE(DuelHub)
 {
     enterHub(app);
     runningBotDuel(app);
+    addServerDuel(player(78, "avatar_panda", "João Pedro", 96, 1), StateType::TurnAcceptWait, true, 1);
+    addServerDuel(marina, StateType::TurnAcceptWait, false, 2);
+    addServerDuel(player(79, "avatar_lion", "Константин Паустовский", 803, 5), StateType::TurnPlayer1Win, false, 3);
     challengeWorker().setChellengeViewed(finishedBotDuel(app)->id, true);
     WinManager::instance().ActiveCurrent();
 }
