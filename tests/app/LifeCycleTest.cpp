@@ -3,6 +3,7 @@
 #include "app/base/Logger.h"
 #include "engine/core/Error.h"
 #include "storage/DBController.h"
+#include "support/FakeHttpServer.h"
 #include "support/fakes/FakeLocalNotifications.h"
 #include "support/fakes/Provide.h"
 
@@ -35,6 +36,10 @@ QStringList linesSince(const AppDriver& app, qsizetype count)
 // so that the push socket, the duel lists and the log-in all have work to do.
 TEST_F(LifeCycle, StartUpFocusLossAndRegainReachTheServicesInTurn)
 {
+    // It fails, so that each start asks again and says so.
+    FakeHttpServer geolocation;
+    geolocation.answer(FakeHttpServer::reply(500));
+    app.settings = {formatText(R"({"geolocation": {"url": "{0}/where"}})", geolocation.url()).toUtf8()};
     startAsReturningLearner();
     app.runUntil([] { return sw().getServerId() > 0; });
     qsizetype seen = app.log.lines().size();
@@ -45,6 +50,7 @@ TEST_F(LifeCycle, StartUpFocusLossAndRegainReachTheServicesInTurn)
                                              "Localization load db",
                                              "Server | GET /settings",
                                              "InitScript | No need force update",
+                                             "GetGeoString | API Limit reached 2",
                                              "AdsController | Init",
                                              "InitScript | StartGame | start",
                                              "CopyQuestionsDB |",
