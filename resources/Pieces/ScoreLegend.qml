@@ -19,5 +19,5 @@ Row {
     spacing: Theme.margin
 
     Entry { objectName: "info"; color: Theme.green; localizeKey: "str_word_statistic_info" }
-    Entry { objectName: "errorInfo"; color: Theme.red; localizeKey: "str_word_statistic_error_info" }
+    Entry { color: Theme.red; localizeKey: "str_word_statistic_error_info" }
 }

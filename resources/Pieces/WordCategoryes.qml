@@ -4,7 +4,6 @@ import Tarvelo
 // The home screen's way into the categories.
 Item {
     Script.name: "WordCategoryes"
-    objectName: "wordCategoryes"
     width: parent.width
     height: 150
 

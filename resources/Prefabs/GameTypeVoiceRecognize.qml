@@ -18,7 +18,7 @@ QuizPage {
         height: (page.height - y) * 0.4
 
         SoundButton { anchors.horizontalCenter: parent.horizontalCenter }
-        Note { objectName: "playBtnLabel"; localizeKey: "str_tap_to_listen"; size: Theme.small }
+        Note { localizeKey: "str_tap_to_listen"; size: Theme.small }
     }
     Label {
         objectName: "answerLabel"
@@ -40,7 +40,6 @@ QuizPage {
         color: unavailable.visible ? Theme.faint : Theme.darkBlue
     }
     Note {
-        objectName: "sayBtnLabel"
         anchors { top: speak.bottom; topMargin: 40 }
         visible: !unavailable.visible
         localizeKey: "str_tap_to_speak"

@@ -92,7 +92,6 @@ Page {
         }
         Caption {
             id: hint
-            objectName: "addToSpecInfo"
             anchors.bottom: parent.bottom
             width: parent.width
             height: 72

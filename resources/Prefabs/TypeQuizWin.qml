@@ -7,7 +7,6 @@ LetterQuizPage {
 
     SoundButton { anchors.horizontalCenter: parent.horizontalCenter; width: 112 }
     Caption {
-        objectName: "tapToListen"
         width: parent.width
         height: 36
         localizeKey: "str_tap_to_listen"

@@ -3,6 +3,7 @@
 #include "app/base/Logger.h"
 #include "engine/core/Error.h"
 #include "storage/DBController.h"
+#include "support/FakeHttpServer.h"
 #include "support/fakes/FakeLocalNotifications.h"
 #include "support/fakes/Provide.h"
 
@@ -14,6 +15,86 @@
 namespace {
 
 using LifeCycle = AppTest;
+
+/// Fails unless each text stands in a line of `log` after the line that held the text before it.
+void expectInOrder(const QStringList& log, const QStringList& texts)
+{
+    auto from = log.begin();
+    for (const QString& text : texts) {
+        from = std::find_if(from, log.end(), [&](const QString& line) { return line.contains(text); });
+        ASSERT_NE(from, log.end()) << "missing, or before what should precede it: " << text.toStdString();
+        ++from;
+    }
+}
+
+QStringList linesSince(const AppDriver& app, qsizetype count)
+{
+    return app.log.lines().mid(count);
+}
+
+// The start-up, a focus loss and its regain each reach every service in their turn. A learner with a server user,
+// so that the push socket, the duel lists and the log-in all have work to do.
+TEST_F(LifeCycle, StartUpFocusLossAndRegainReachTheServicesInTurn)
+{
+    // It fails, so that each start asks again and says so.
+    FakeHttpServer geolocation;
+    geolocation.answer(FakeHttpServer::reply(500));
+    app.settings = {formatText(R"({"geolocation": {"url": "{0}/where"}})", geolocation.url()).toUtf8()};
+    startAsReturningLearner();
+    app.runUntil([] { return sw().getServerId() > 0; });
+    qsizetype seen = app.log.lines().size();
+    app.restart();
+    expectInOrder(linesSince(app, seen), {
+                                             "Analytics | Start Init Firebase",
+                                             "DBController::connect",
+                                             "Localization load db",
+                                             "Server | GET /settings",
+                                             "InitScript | No need force update",
+                                             "GetGeoString | API Limit reached 2",
+                                             "AdsController | Init",
+                                             "InitScript | StartGame | start",
+                                             "CopyQuestionsDB |",
+                                             "Notifications | Init |",
+                                             "Analytics | _SendEvent | second_splash",
+                                             "InitScript | StartGame | localization loded",
+                                             "InitScript | StartGame | TTS Init",
+                                             "ConfigManager::StartUnit",
+                                             "InitScript | StartGame | map db and shop",
+                                             "InitScript | StartGame | push db connected",
+                                             "InitScript | StartGame | search word created",
+                                             // The duel lists, online and the bot's, then the activity start.
+                                             "_GetBattlesList relUrl",
+                                             "_GetBattlesList relUrl",
+                                             "min ver =",
+                                             "realLogName =",
+                                             "InitScript | else | loginUser",
+                                             "InitScript | StartGame | finish",
+                                         });
+    EXPECT_TRUE(linesSince(app, seen).join('\n').contains("tcp_Client.Connected"));
+
+    app.runFor(1);
+    seen = app.log.lines().size();
+    app.setFocused(false);
+    expectInOrder(linesSince(app, seen), {
+                                             "closeApp | localTime",
+                                             "closeApp | gameTime",
+                                             "closeApp | sessionTime",
+                                             "SendTestPush",
+                                             "disconnecting",
+                                         });
+
+    seen = app.log.lines().size();
+    app.setFocused(true);
+    app.runFor(1);
+    expectInOrder(linesSince(app, seen), {
+                                             "clearLocalNotifications",
+                                             "_GetBattlesList relUrl",
+                                             "min ver =",
+                                             "realLogName =",
+                                             "InitScript | else | loginUser",
+                                         });
+    EXPECT_TRUE(linesSince(app, seen).join('\n').contains("tcp_Client.Connected"));
+}
 
 TEST_F(LifeCycle, FirstStartIsRecordedOnce)
 {

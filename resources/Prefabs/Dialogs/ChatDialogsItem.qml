@@ -17,7 +17,7 @@ DialogsRow {
         anchors { right: duel.left; verticalCenter: parent.verticalCenter }
         width: 110
 
-        Caption { objectName: "additionInfoTitle"; width: parent.width; maxLines: 1; localizeKey: "str_your_games"; size: Theme.small; color: Theme.muted; align: Qt.AlignHCenter }
+        Caption { width: parent.width; maxLines: 1; localizeKey: "str_your_games"; size: Theme.small; color: Theme.muted; align: Qt.AlignHCenter }
         Label { objectName: "additionInfo"; width: parent.width; weight: Font.Bold; align: Qt.AlignHCenter }
     }
     IconButton {

@@ -2,6 +2,6 @@ import QtQuick
 import Tarvelo
 
 ChoicePanel {
-    ChoiceButton { objectName: "firstBtn" }
-    ChoiceButton { objectName: "secondBtn" }
+    ChoiceButton {}
+    ChoiceButton {}
 }

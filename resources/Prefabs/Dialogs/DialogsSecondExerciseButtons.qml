@@ -2,5 +2,5 @@ import QtQuick
 import Tarvelo
 
 DialogsFirstExerciseButtons {
-    ChoiceButton { objectName: "thirdBtn" }
+    ChoiceButton {}
 }

@@ -15,6 +15,6 @@ Sheet {
     ChoiceCard { objectName: "beginerButton"; sprite: "emoji:🌱"; nameKey: "str_choise_level_beginer"; infoKey: "str_choise_level_beginer_info" }
     ChoiceCard { objectName: "intermidButton"; sprite: "emoji:🌿"; nameKey: "str_choise_level_intermidiate"; infoKey: "str_choise_level_intermidiate_info" }
     ChoiceCard { objectName: "advancedButton"; sprite: "emoji:🌳"; nameKey: "str_choise_level_advanced"; infoKey: "str_choise_level_advanced_info" }
-    SheetText { objectName: "subInfo"; localizeKey: "str_choise_level_change_course"; size: Theme.small; color: Theme.muted; valign: Qt.AlignVCenter }
+    SheetText { localizeKey: "str_choise_level_change_course"; size: Theme.small; color: Theme.muted; valign: Qt.AlignVCenter }
     QuietButton { objectName: "loginButton"; localizeKey: "str_choise_level_login" }
 }

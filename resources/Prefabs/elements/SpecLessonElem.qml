@@ -11,7 +11,6 @@ CardButton {
     height: 150
 
     Box {
-        objectName: "wordCountBack"
         x: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
         width: 96

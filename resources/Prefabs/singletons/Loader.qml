@@ -11,6 +11,6 @@ Blocker {
 
     Behavior on opacity { NumberAnimation { duration: 250 } }
 
-    Rectangle { objectName: "bg"; anchors.fill: parent; color: Theme.black; opacity: 0.25 }
-    Spinner { objectName: "circle"; anchors.centerIn: parent; color: Theme.white }
+    Rectangle { anchors.fill: parent; color: Theme.black; opacity: 0.25 }
+    Spinner { anchors.centerIn: parent; color: Theme.white }
 }

@@ -52,9 +52,6 @@ public:
     void setNumber(qint64 number) const { setText(QString::number(number)); }
     int fontSize() const { return get("size").toInt(); }
     void setFontSize(int size) const { set("size", size); }
-    /// The width that needs no wrapping, and the height that the present width needs. Always up to date.
-    double preferredWidth() const { return get("implicitWidth").toDouble(); }
-    double preferredHeight() const { return get("implicitHeight").toDouble(); }
     /// One area for each line that these characters of the plain text touch.
     std::vector<Area> characterAreas(int start, int length) const;
 };

@@ -67,16 +67,6 @@ public:
         return found;
     }
 
-    /// The nearest `T` on or above this node, if any.
-    template <class T>
-    Ref<T> componentInParent() const
-    {
-        Node holder = *this;
-        while (holder && !holder.component<T>())
-            holder = holder.parent();
-        return holder.component<T>();
-    }
-
     // State.
 
     /// Shows or hides the node, and enables or disables the components on and under it.
@@ -106,8 +96,7 @@ public:
     void setPivot(Vec2 pivot) const;
     Vec2 anchoredPosition() const;
     void setAnchoredPosition(Vec2 position) const;
-    /// The size beyond the span of the anchors.
-    Vec2 sizeDelta() const;
+    /// Sets the size beyond the span of the anchors.
     void setSizeDelta(Vec2 delta) const;
     /// The lower left corner, from the lower anchor.
     Vec2 offsetMin() const;

@@ -89,11 +89,6 @@ void Node::setAnchoredPosition(Vec2 position) const
     frame.apply(frame.reference() + position - frame.size * frame.pivot, frame.size);
 }
 
-Vec2 Node::sizeDelta() const
-{
-    return size() - Frame(*this).span();
-}
-
 void Node::setSizeDelta(Vec2 delta) const
 {
     setSize(Frame(*this).span() + delta);

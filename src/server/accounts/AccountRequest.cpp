@@ -34,7 +34,7 @@ QString attachForm(HttpRequest& http, const Request& request)
         dataHash += Utils::CalculateMD5Hash(file.BodyBytes);
     }
     if (request.Bodies.size() > 1)
-        dataHash = Utils::CalculateMD5Hash(dataHash);
+        dataHash = QuorvinExtensions::MD5(dataHash);
     for (const auto& [name, value] : request.AddictionalData)
         http.form.push_back({name, value.toUtf8()});
     http.headers.emplace_back("Data-Hash", dataHash);

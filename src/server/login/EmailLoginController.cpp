@@ -3,10 +3,10 @@
 #include "app/base/QuorvinExtensions.h"
 #include "engine/core/Log.h"
 #include "server/accounts/QuorvinServer.h"
+#include "server/login/LogInBehindLoader.h"
 #include "server/login/LoginController.h"
 #include "server/login/LoginWindow.h"
 #include "ui/WinManager.h"
-#include "ui/overlay/Loader.h"
 #include "ui/popups/PopupManager.h"
 
 using namespace Quorvin;
@@ -39,16 +39,9 @@ Routine EmailLoginController::SignIn()
         co_return;
     const EmailData emailData{window->GetLogin(), window->GetPassword()};
     std::optional<LoginResponse> reply;
-    std::optional<ServerError> failure;
-    Loader::Show();
-    co_await QuorvinServer::LoginViaEmail(
-        emailData, [&reply](const LoginResponse& answer) { reply = answer; },
-        [&failure](const ServerError& error) { failure = error; });
+    co_await logInBehindLoader(&QuorvinServer::LoginViaEmail, emailData, reply, showError);
     if (reply) {
         LoginController::Instance()->AfterLoginCallback(
             {.LoginMethod = LoginMethod::Email, .LoginResponse = *reply, .SocialData = emailData});
-    } else {
-        Loader::Hide();
-        showError(failure.value_or(ServerError{}));
     }
 }

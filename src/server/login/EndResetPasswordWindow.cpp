@@ -5,9 +5,9 @@
 #include "app/base/Session.h"
 #include "engine/core/Log.h"
 #include "server/accounts/QuorvinServer.h"
+#include "server/login/LogInBehindLoader.h"
 #include "server/login/LoginController.h"
 #include "ui/UIManager.h"
-#include "ui/overlay/Loader.h"
 #include "ui/popups/PopupManager.h"
 #include "vocabulary/sound/SoundManager.h"
 
@@ -61,16 +61,9 @@ Routine EndResetPasswordWindow::ResetPassword(Ref<EndResetPasswordWindow> window
     }
     co_await nextFrame();
     std::optional<LoginResponse> reply;
-    std::optional<ServerError> failure;
-    Loader::Show();
-    co_await QuorvinServer::ChangePassword(
-        data, [&reply](const LoginResponse& answer) { reply = answer; },
-        [&failure](const ServerError& error) { failure = error; });
-    if (!reply) {
-        Loader::Hide();
-        showError(failure.value_or(ServerError{}));
+    co_await logInBehindLoader(&QuorvinServer::ChangePassword, data, reply, showError);
+    if (!reply)
         co_return;
-    }
     Analytics::SendEvent({AnalyticsConstants::PASSWORD_RESTORED, {{"id", reply->id}, {"email", data.email}}});
     LoginController::Instance()->AfterLoginCallback({.LoginMethod = LoginMethod::Email,
                                                      .LoginResponse = *reply,

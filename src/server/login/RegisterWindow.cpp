@@ -4,8 +4,8 @@
 #include "app/base/Session.h"
 #include "engine/core/Log.h"
 #include "server/accounts/QuorvinServer.h"
+#include "server/login/LogInBehindLoader.h"
 #include "server/login/LoginController.h"
-#include "ui/overlay/Loader.h"
 #include "ui/popups/PopupManager.h"
 #include "vocabulary/sound/SoundManager.h"
 
@@ -52,16 +52,9 @@ Routine RegisterWindow::Register(Ref<RegisterWindow> window, EmailData emailData
     }
     co_await nextFrame();
     std::optional<LoginResponse> reply;
-    std::optional<ServerError> failure;
-    Loader::Show();
-    co_await QuorvinServer::RegisterViaEmail(
-        emailData, [&reply](const LoginResponse& answer) { reply = answer; },
-        [&failure](const ServerError& error) { failure = error; });
-    if (!reply) {
-        Loader::Hide();
-        showError(failure.value_or(ServerError{}));
+    co_await logInBehindLoader(&QuorvinServer::RegisterViaEmail, emailData, reply, showError);
+    if (!reply)
         co_return;
-    }
     LoginController::Instance()->AfterLoginCallback(
         {.LoginMethod = LoginMethod::Email, .LoginResponse = *reply, .SocialData = emailData});
     if (window)
