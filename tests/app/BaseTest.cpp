@@ -115,4 +115,17 @@ TEST_F(AppBase, TextsAreFormattedAndChecked)
         EXPECT_FALSE(IsPasswordValid(weak)) << weak;
 }
 
+TEST_F(AppBase, AFaultCarriesTheStackThatLedToIt)
+{
+    Log::fault("Dialogs | {0} exercises", 3);
+    const QStringList problems = log.takeProblems();
+    ASSERT_EQ(problems.size(), 1);
+    const QStringList parts = problems[0].split(" stack: ");
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(parts[0], "Dialogs | 3 exercises");
+    // The caller's frame and the frames that called it, each naming the binary it runs in.
+    EXPECT_GE(parts[1].split('\n').size(), 3);
+    EXPECT_TRUE(parts[1].contains("tarvelo-tests")) << parts[1].toStdString();
+}
+
 } // namespace

@@ -1,8 +1,12 @@
 #include "engine/core/Log.h"
 
 #include <cxxabi.h>
+#include <execinfo.h>
+
+#include <QStringList>
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -39,6 +43,29 @@ void write(LogType type, const QString& message)
 {
     const std::lock_guard lock(mutex);
     current(type, message);
+}
+
+QString stackTrace()
+{
+    void* frames[48];
+    const int count = backtrace(frames, std::size(frames));
+    const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
+    QStringList lines;
+    // The first frame is this function.
+    for (int i = 1; symbols && i < count; ++i) {
+        // "binary(mangled+0x1f) [0x...]": the name is shown demangled where the binary exports it.
+        QString line = QString::fromLocal8Bit(symbols.get()[i]);
+        const qsizetype open = line.indexOf('('), plus = line.indexOf('+', open);
+        if (open >= 0 && plus > open + 1) {
+            const QByteArray mangled = line.mid(open + 1, plus - open - 1).toLatin1();
+            const std::unique_ptr<char, decltype(&std::free)> name(
+                abi::__cxa_demangle(mangled.constData(), nullptr, nullptr, nullptr), &std::free);
+            if (name)
+                line.replace(open + 1, plus - open - 1, QString::fromUtf8(name.get()));
+        }
+        lines << line;
+    }
+    return lines.join('\n');
 }
 
 void exception(const std::exception& error)

@@ -36,11 +36,15 @@ void error(const QString& pattern, const Values&... values)
     write(LogType::Error, formatText(pattern, values...));
 }
 
-/// The program itself is at fault (a missing string, sprite or control). Fails any test that sees it.
+/// The call stack of the caller, one frame a line, innermost first.
+QString stackTrace();
+
+/// The program itself is at fault (a missing string, sprite or control): the message, " stack: " and the stack.
+/// Fails any test that sees it.
 template <class... Values>
 void fault(const QString& pattern, const Values&... values)
 {
-    write(LogType::Assert, formatText(pattern, values...));
+    write(LogType::Assert, formatText(pattern, values...) + " stack: " + stackTrace());
 }
 
 /// An exception that nobody expected. Fails any test that sees it.
