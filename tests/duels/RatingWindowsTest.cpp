@@ -90,7 +90,7 @@ protected:
     {
         startOnMap();
         app.tap("ratingButton");
-        ASSERT_EQ(app.currentWindow(), "RatingWin");
+        ASSERT_TRUE(WinManager::instance().findWindowInStack<RatingWin>());
         awaitRows(rows);
     }
 
@@ -205,6 +205,16 @@ TEST_F(RatingWindowsTest, ATapOnSomeoneAboveStartsARatingBattleAgainstTheirRecor
     EXPECT_TRUE(player.isPlaying());
     EXPECT_THAT(app.sentEvents("raiting_battle_start"),
                 ElementsAre("rating_course_number=int:1, mode_id=QString:keyboardMode"));
+}
+
+TEST_F(RatingWindowsTest, UntilItsTutorialIsDoneTheRatingWindowStartsIt)
+{
+    app.seed([] { tw().setStep(TutorialSiries::OffLinePVP, 0); });
+    serveCourse(1, places(1, 3, 3));
+    openRating(3);
+    EXPECT_TRUE(app.sees("Tutorial"));
+    EXPECT_EQ(tw().getStep(TutorialSiries::OffLinePVP), 1);
+    EXPECT_THAT(app.sentEvents("raiting_first_tap"), ElementsAre(""));
 }
 
 TEST_F(RatingWindowsTest, AnotherCourseShowsItsBestStudentsAnEmptyOneSaysSoAndAFailedOneKeepsTheRows)
