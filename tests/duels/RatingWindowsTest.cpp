@@ -217,6 +217,26 @@ TEST_F(RatingWindowsTest, UntilItsTutorialIsDoneTheRatingWindowStartsIt)
     EXPECT_THAT(app.sentEvents("raiting_first_tap"), ElementsAre(""));
 }
 
+TEST_F(RatingWindowsTest, TheLeaderOfACoursePassesTheTestForTheNextAndFindsThemselvesOnItsBoard)
+{
+    serveCourse(1, places(1, 3, 1));
+    serveCourse(2, places(1, 4, 4));
+    openRating(3);
+    app.tap("RatingWin/changeCourseButton");
+    EXPECT_THAT(app.sentEvents("change_course"), ElementsAre("chapter=QString:2"));
+    player.finishSeries();
+    app.waitFor("TextPopUp");
+    app.tap("TextPopUp/okButton");
+    awaitRows(4);
+
+    EXPECT_EQ(sw().getRatingCourseNumber(), 2);
+    EXPECT_EQ(app.currentWindow(), "RatingWin");
+    EXPECT_EQ(app.text("RatingWin/title"), localize("str_offline_raiting").toUpper());
+    EXPECT_EQ(Image(app.find("RatingWin/course2")).color(), WinManager::blueColor);
+    EXPECT_TRUE(row(ownId));
+    EXPECT_FALSE(app.sees("RatingWin/courseOffer"));
+}
+
 TEST_F(RatingWindowsTest, AnotherCourseShowsItsBestStudentsAnEmptyOneSaysSoAndAFailedOneKeepsTheRows)
 {
     serveCourse(1, places(1, 4, 2));
