@@ -8,10 +8,13 @@ void addChatPartnerToFavorites(int serverId)
 {
     if (favoritesWorker().isAllreadyInFavorites(serverId))
         return;
-    ServerConnector::FindById(QString::number(serverId), [](const std::optional<UserInfo>& player, WWWError error) {
-        if (error != WWWError::None || !player || favoritesWorker().isAllreadyInFavorites(player->serverId))
-            return;
-        Analytics::sendEvent("user_added_to_favorite", {{"from_chat", true}});
-        favoritesWorker().addFavorites(*player);
-    });
+    ServerConnector::FindById(QString::number(serverId),
+                              [serverId](const std::optional<UserInfo>& player, WWWError error) {
+                                  // A reply about nobody in particular would make a nameless favourite.
+                                  if (error != WWWError::None || !player || player->serverId != serverId ||
+                                      favoritesWorker().isAllreadyInFavorites(serverId))
+                                      return;
+                                  Analytics::sendEvent("user_added_to_favorite", {{"from_chat", true}});
+                                  favoritesWorker().addFavorites(*player);
+                              });
 }

@@ -1,5 +1,5 @@
 #pragma once
 
 /// Chatting makes friends: looks the player up and adds them to the favourites, unless they are there already.
-/// A failed look-up adds nothing.
+/// A failed look-up, or one that answers about someone else, adds nothing.
 void addChatPartnerToFavorites(int serverId);

@@ -267,6 +267,28 @@ PICTURE(DuelRating)
     app.runFor(2);
 }
 
+/// The learner far down the course, under its three best and among their neighbours.
+PICTURE(DuelRatingAmongNeighbours)
+{
+    enterHub(app);
+    const std::array names{"Марина", "João Pedro", "Sofía",  "Константин Паустовский",
+                           "Ana",    "Илья",       "Lucía",  "Pedro",
+                           "Ольга",  "Tiago",      "Карина", "Mateo"};
+    for (int n = 0; const char* name : names) {
+        const std::array avatars{"avatar_fox", "avatar_panda", "avatar_lion", "avatar_bear"};
+        addPlayer(app, name, avatars[n % avatars.size()], n % 6, 10 - n % 7);
+        ++n;
+    }
+    // A change of course puts the learner at its foot.
+    for (const int course : {2, 1}) {
+        sw().setRatingCourseNumber(course);
+        ServerConnector::updateUser({});
+        app.runFor(1);
+    }
+    UIManager::Show(WindowType::WindowTypeRaiting);
+    app.runFor(2);
+}
+
 PICTURE(DuelLeaderboard)
 {
     enterHub(app);
@@ -301,6 +323,14 @@ PICTURE(DuelFavorites)
     app.runFor(2);
 }
 
+/// Only the bot, which every learner has.
+PICTURE(DuelFavoritesEmpty)
+{
+    enterHub(app);
+    app.tap("favoritesButton");
+    app.runFor(2);
+}
+
 PICTURE(DuelOfferMessage)
 {
     enterHub(app);
@@ -310,6 +340,13 @@ PICTURE(DuelOfferMessage)
 PICTURE(DuelAddFavorite)
 {
     enterHub(app);
+    AddFavoritePopup::push()->setUserInfo(marina);
+}
+
+PICTURE(DuelRemoveFavorite)
+{
+    enterHub(app);
+    favoritesWorker().addFavorites(marina);
     AddFavoritePopup::push()->setUserInfo(marina);
 }
 
