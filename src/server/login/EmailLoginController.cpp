@@ -39,7 +39,7 @@ Routine EmailLoginController::SignIn()
         co_return;
     const EmailData emailData{window->GetLogin(), window->GetPassword()};
     std::optional<LoginResponse> reply;
-    co_await logInBehindLoader(&QuorvinServer::LoginViaEmail, emailData, reply, showError);
+    co_await logInBehindLoader(&QuorvinServer::LoginViaEmail, emailData, &reply, showError);
     if (reply) {
         LoginController::Instance()->AfterLoginCallback(
             {.LoginMethod = LoginMethod::Email, .LoginResponse = *reply, .SocialData = emailData});

@@ -61,7 +61,7 @@ Routine EndResetPasswordWindow::ResetPassword(Ref<EndResetPasswordWindow> window
     }
     co_await nextFrame();
     std::optional<LoginResponse> reply;
-    co_await logInBehindLoader(&QuorvinServer::ChangePassword, data, reply, showError);
+    co_await logInBehindLoader(&QuorvinServer::ChangePassword, data, &reply, showError);
     if (!reply)
         co_return;
     Analytics::SendEvent({AnalyticsConstants::PASSWORD_RESTORED, {{"id", reply->id}, {"email", data.email}}});

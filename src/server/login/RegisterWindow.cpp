@@ -52,7 +52,7 @@ Routine RegisterWindow::Register(Ref<RegisterWindow> window, EmailData emailData
     }
     co_await nextFrame();
     std::optional<LoginResponse> reply;
-    co_await logInBehindLoader(&QuorvinServer::RegisterViaEmail, emailData, reply, showError);
+    co_await logInBehindLoader(&QuorvinServer::RegisterViaEmail, emailData, &reply, showError);
     if (!reply)
         co_return;
     LoginController::Instance()->AfterLoginCallback(
