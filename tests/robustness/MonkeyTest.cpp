@@ -33,7 +33,10 @@ TEST_F(MonkeyTest, RandomActionsLeaveNoFaultAndNoScreenThatCannotBeLeft)
         FAIL() << failure.what();
     }
     std::cout << "Monkey seed " << seed << ": " << actions << " actions in " << timer.elapsed() / 1000.0
-              << " s; full windows seen: " << monkey.fullWindowsSeen().join(", ").toStdString() << "\n";
+              << " s; full windows seen: " << monkey.fullWindowsSeen().join(", ").toStdString()
+              << "\nFull windows not reached: " << monkey.fullWindowsMissed().join(", ").toStdString() << "\n";
+    for (const auto& [window, why] : Monkey::unreachableWindows())
+        std::cout << "No learner reaches " << window.toStdString() << ": " << why.toStdString() << "\n";
     for (const auto& [window, count] : monkey.windowsSeen())
         std::cout << "  " << window.toStdString() << " " << count << "\n";
 }
