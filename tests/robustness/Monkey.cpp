@@ -184,17 +184,49 @@ void Monkey::dragSomewhere()
 
 void Monkey::typeSomething()
 {
-    std::vector<Node> fields;
-    for (const Node& node : app.simulator().shownNodes()) {
-        if (isInputField(node) && app.canTap(node))
-            fields.push_back(node);
-    }
+    const std::vector<Node> fields = inputFields();
     if (fields.empty()) {
         tapSomething();
         return;
     }
+    if (below(2) == 0) {
+        fillInTheForm();
+        return;
+    }
     const Node field = fields[below(int(fields.size()))];
-    const QString text = below(2) == 0 ? plausibleTextFor(field) : awkwardTexts[below(int(awkwardTexts.size()))];
+    typeInto(field, below(2) == 0 ? plausibleTextFor(field) : awkwardTexts[below(int(awkwardTexts.size()))]);
+    if (below(2) == 0)
+        app.pressEnter();
+    app.settle();
+}
+
+void Monkey::fillInTheForm()
+{
+    double lowest = Screen::size().y;
+    for (const Node& field : inputFields()) {
+        // Typing into one field may hide or cover another.
+        if (!field || !app.canTap(field))
+            continue;
+        typeInto(field, plausibleTextFor(field));
+        lowest = std::min(lowest, field.worldPosition().y - field.height() / 2);
+    }
+    std::vector<Node> underneath;
+    for (const Node& control : tappableControls()) {
+        if (!isInputField(control) && control.worldPosition().y < lowest)
+            underneath.push_back(control);
+    }
+    if (underneath.empty()) {
+        app.settle();
+        return;
+    }
+    const Node control = underneath[below(int(underneath.size()))];
+    note("tap " + control.name());
+    app.tapAt(control.worldPosition());
+    app.settle();
+}
+
+void Monkey::typeInto(const Node& field, const QString& text)
+{
     note(QString("type %1 characters into %2: %3").arg(text.size()).arg(field.name(), text.left(40)));
     app.tapAt(field.worldPosition());
     app.step();
@@ -202,9 +234,16 @@ void Monkey::typeSomething()
     app.simulator().pressKey(Qt::Key_Backspace);
     app.simulator().type(text);
     app.step();
-    if (below(2) == 0)
-        app.pressEnter();
-    app.settle();
+}
+
+std::vector<Node> Monkey::inputFields() const
+{
+    std::vector<Node> fields;
+    for (const Node& node : app.simulator().shownNodes()) {
+        if (isInputField(node) && app.canTap(node))
+            fields.push_back(node);
+    }
+    return fields;
 }
 
 QString Monkey::plausibleTextFor(const Node& field)

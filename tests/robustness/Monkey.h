@@ -49,6 +49,10 @@ private:
     void doubleTapSomething();
     void dragSomewhere();
     void typeSomething();
+    /// Types what a learner would into every field, then taps something below them, where a form has its button.
+    void fillInTheForm();
+    void typeInto(const Node& field, const QString& text);
+    std::vector<Node> inputFields() const;
     QString plausibleTextFor(const Node& field);
     void speak();
     void jumpTheClock();
