@@ -114,7 +114,10 @@ const std::map<QString, QString>& Monkey::unreachableWindows()
 void Monkey::act()
 {
     const int roll = below(1000);
-    if (roll < 520)
+    // A learner who faces a form mostly starts by filling it in, and one who was mailed a code types it.
+    if (roll < 520 && hasAnEmptyField() && (below(4) != 0 || app.sees("fieldCode")))
+        fillInTheForm();
+    else if (roll < 520)
         tapSomething();
     else if (roll < 570)
         doubleTapSomething();
@@ -236,6 +239,12 @@ void Monkey::typeInto(const Node& field, const QString& text)
     app.step();
 }
 
+bool Monkey::hasAnEmptyField() const
+{
+    const std::vector<Node> fields = inputFields();
+    return std::ranges::any_of(fields, [](const Node& field) { return field.get("text").toString().isEmpty(); });
+}
+
 std::vector<Node> Monkey::inputFields() const
 {
     std::vector<Node> fields;
@@ -312,6 +321,11 @@ void Monkey::restart()
 
 void Monkey::toggleServer()
 {
+    // Mostly online: the server is lost for a while now and then.
+    if (!_serverDown && below(3) != 0) {
+        tapSomething();
+        return;
+    }
     _serverDown = !_serverDown;
     note(_serverDown ? "server unreachable" : "server reachable");
     if (_network)

@@ -53,6 +53,7 @@ private:
     void fillInTheForm();
     void typeInto(const Node& field, const QString& text);
     std::vector<Node> inputFields() const;
+    bool hasAnEmptyField() const;
     QString plausibleTextFor(const Node& field);
     void speak();
     void jumpTheClock();
