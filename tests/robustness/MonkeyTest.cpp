@@ -9,6 +9,7 @@ namespace {
 
 /// The seed and length of a run can be set from outside, to repeat a failure or to play for longer:
 /// TARVELO_MONKEY_SEED=7 TARVELO_MONKEY_ACTIONS=200000 tarvelo-tests --gtest_filter='MonkeyTest.*'
+/// With TARVELO_MONKEY_EVERY_WINDOW set, a run also fails when it has missed a full window that a learner can reach.
 std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
 {
     bool ok = false;
@@ -39,6 +40,8 @@ TEST_F(MonkeyTest, RandomActionsLeaveNoFaultAndNoScreenThatCannotBeLeft)
         std::cout << "No learner reaches " << window.toStdString() << ": " << why.toStdString() << "\n";
     for (const auto& [window, count] : monkey.windowsSeen())
         std::cout << "  " << window.toStdString() << " " << count << "\n";
+    if (qEnvironmentVariableIsSet("TARVELO_MONKEY_EVERY_WINDOW"))
+        EXPECT_THAT(monkey.fullWindowsMissed(), testing::IsEmpty()) << "seed " << seed;
 }
 
 } // namespace
