@@ -105,7 +105,8 @@ QStringList Monkey::fullWindowsMissed() const
 const std::map<QString, QString>& Monkey::unreachableWindows()
 {
     static const std::map<QString, QString> windows = {
-        {"GameTypeVoiceRecognize", "no series opens the speech exercise, and a duel sends its type to the choice"},
+        {"GameTypeVoiceRecognize",
+         "no series opens the speech exercise; a duel that names it plays the translation choice"},
         {"TestAd", "the stand-in for an ad network's own screen shows only on a test device"},
     };
     return windows;
