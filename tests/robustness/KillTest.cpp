@@ -259,11 +259,15 @@ TEST_F(KillTest, ProgressSurvivesAKillAtAnyMoment)
                 ++interrupted;
             EXPECT_EQ(integrityOf(folder), "ok");
             // A lesson stores each answer as it is given, so it may stop between any two frames.
+            const QString left = progressOf(folder);
             if (moment == Moment::Lesson)
-                EXPECT_TRUE(lessonStates.contains(progressOf(folder))) << progressOf(folder).toStdString();
+                EXPECT_TRUE(lessonStates.contains(left)) << left.toStdString();
             startAgainOn(folder);
             EXPECT_EQ(integrityOf(folder), "ok");
-            if (moment != Moment::FirstStart && moment != Moment::Lesson)
+            // Starting again finishes an interrupted first start, migration or install, and leaves a lesson as it was.
+            if (moment == Moment::Lesson)
+                EXPECT_EQ(progressOf(folder), left);
+            else
                 EXPECT_TRUE(allowed.contains(progressOf(folder))) << progressOf(folder).toStdString();
         }
         std::cout << nameOf(moment) << ": takes " << duration << " ms; " << share << " kills, " << interrupted

@@ -1,12 +1,19 @@
 #include "robustness/Monkey.h"
 
 #include "engine/core/Clock.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Screen.h"
+#include "support/WindowTemplates.h"
 #include "support/fakes/FakeNetwork.h"
+#include "support/fakes/FakeSpeechRecognizer.h"
 #include "support/fakes/Provide.h"
 #include "ui/WinManager.h"
 #include "ui/Window.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 #include <exception>
 
@@ -26,9 +33,26 @@ const QStringList awkwardTexts = {
     "слово",
 };
 
+/// Words a learner looks up, says or sends.
+const QStringList words = {"cat", "house", "hello", "apple", "to run", "beautiful", "кошка", "42"};
+
 bool isInputField(const Node& node)
 {
     return node.get("editing").isValid();
+}
+
+/// The code in the newest mail that the server inside the app has sent, as the learner reads it from their inbox.
+QString latestMailedCode()
+{
+    const QDir outbox(Application::dataFolder() + "/server/outbox");
+    const QStringList mails = outbox.entryList({"*.eml"}, QDir::Files, QDir::Time);
+    if (mails.isEmpty())
+        return {};
+    QFile mail(outbox.filePath(mails.first()));
+    if (!mail.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression code("Your code: (\\d+)");
+    return code.match(QString::fromUtf8(mail.readAll())).captured(1);
 }
 
 } // namespace
@@ -68,10 +92,33 @@ QStringList Monkey::fullWindowsSeen() const
     return names;
 }
 
+QStringList Monkey::fullWindowsMissed() const
+{
+    QStringList missed;
+    for (const auto& [name, path] : fullWindowTemplates()) {
+        if (!_seen.contains(name) && !unreachableWindows().contains(name))
+            missed << name;
+    }
+    return missed;
+}
+
+const std::map<QString, QString>& Monkey::unreachableWindows()
+{
+    static const std::map<QString, QString> windows = {
+        {"GameTypeVoiceRecognize",
+         "no series opens the speech exercise; a duel that names it plays the translation choice"},
+        {"TestAd", "the stand-in for an ad network's own screen shows only on a test device"},
+    };
+    return windows;
+}
+
 void Monkey::act()
 {
     const int roll = below(1000);
-    if (roll < 520)
+    // A learner who faces a form mostly starts by filling it in, and one who was mailed a code types it.
+    if (roll < 520 && hasAnEmptyField() && (below(4) != 0 || app.sees("fieldCode")))
+        fillInTheForm();
+    else if (roll < 520)
         tapSomething();
     else if (roll < 570)
         doubleTapSomething();
@@ -94,6 +141,8 @@ void Monkey::act()
         toggleServer();
     else if (roll < 908)
         restart();
+    else if (roll < 930)
+        speak();
     else {
         const double seconds = 0.1 + below(30) / 10.0;
         note(QString("wait %1 s").arg(seconds));
@@ -139,17 +188,49 @@ void Monkey::dragSomewhere()
 
 void Monkey::typeSomething()
 {
-    std::vector<Node> fields;
-    for (const Node& node : app.simulator().shownNodes()) {
-        if (isInputField(node) && app.canTap(node))
-            fields.push_back(node);
-    }
+    const std::vector<Node> fields = inputFields();
     if (fields.empty()) {
         tapSomething();
         return;
     }
+    if (below(2) == 0) {
+        fillInTheForm();
+        return;
+    }
     const Node field = fields[below(int(fields.size()))];
-    const QString text = awkwardTexts[below(int(awkwardTexts.size()))];
+    typeInto(field, below(2) == 0 ? plausibleTextFor(field) : awkwardTexts[below(int(awkwardTexts.size()))]);
+    if (below(2) == 0)
+        app.pressEnter();
+    app.settle();
+}
+
+void Monkey::fillInTheForm()
+{
+    double lowest = Screen::size().y;
+    for (const Node& field : inputFields()) {
+        // Typing into one field may hide or cover another.
+        if (!field || !app.canTap(field))
+            continue;
+        typeInto(field, plausibleTextFor(field));
+        lowest = std::min(lowest, field.worldPosition().y - field.height() / 2);
+    }
+    std::vector<Node> underneath;
+    for (const Node& control : tappableControls()) {
+        if (!isInputField(control) && control.worldPosition().y < lowest)
+            underneath.push_back(control);
+    }
+    if (underneath.empty()) {
+        app.settle();
+        return;
+    }
+    const Node control = underneath[below(int(underneath.size()))];
+    note("tap " + control.name());
+    app.tapAt(control.worldPosition());
+    app.settle();
+}
+
+void Monkey::typeInto(const Node& field, const QString& text)
+{
     note(QString("type %1 characters into %2: %3").arg(text.size()).arg(field.name(), text.left(40)));
     app.tapAt(field.worldPosition());
     app.step();
@@ -157,8 +238,59 @@ void Monkey::typeSomething()
     app.simulator().pressKey(Qt::Key_Backspace);
     app.simulator().type(text);
     app.step();
-    if (below(2) == 0)
-        app.pressEnter();
+}
+
+bool Monkey::hasAnEmptyField() const
+{
+    const std::vector<Node> fields = inputFields();
+    return std::ranges::any_of(fields, [](const Node& field) { return field.get("text").toString().isEmpty(); });
+}
+
+std::vector<Node> Monkey::inputFields() const
+{
+    std::vector<Node> fields;
+    for (const Node& node : app.simulator().shownNodes()) {
+        if (isInputField(node) && app.canTap(node))
+            fields.push_back(node);
+    }
+    return fields;
+}
+
+QString Monkey::plausibleTextFor(const Node& field)
+{
+    const QString name = field.name();
+    if (name == "fieldEmail")
+        return email;
+    if (name == "fieldPassword")
+        return password;
+    if (name == "fieldCode") {
+        const QString code = latestMailedCode();
+        return code.isEmpty() ? "123456" : code;
+    }
+    if (name == "codeInput" && !_transferCode.isEmpty())
+        return _transferCode;
+    if (name == "nameInput")
+        return "Monkey";
+    return words[below(int(words.size()))];
+}
+
+void Monkey::speak()
+{
+    FakeSpeechRecognizer& recognizer = *app.device.recognizer;
+    if (!recognizer.isRecording()) {
+        tapSomething();
+        return;
+    }
+    const QString heard = recognizer.expected.isEmpty() || below(3) == 0
+                              ? words[below(int(words.size()))]
+                              : recognizer.expected[below(int(recognizer.expected.size()))];
+    note("say " + heard);
+    recognizer.sayPart(heard.left(2));
+    app.step();
+    if (below(4) == 0)
+        recognizer.stopIfRecording();
+    else
+        recognizer.say(heard);
     app.settle();
 }
 
@@ -190,6 +322,11 @@ void Monkey::restart()
 
 void Monkey::toggleServer()
 {
+    // Mostly online: the server is lost for a while now and then.
+    if (!_serverDown && below(3) != 0) {
+        tapSomething();
+        return;
+    }
     _serverDown = !_serverDown;
     note(_serverDown ? "server unreachable" : "server reachable");
     if (_network)
@@ -232,6 +369,9 @@ void Monkey::checkAfterAction()
         if (++_seen[name] == 1 && !window->isTranspirent)
             _fullWindows << name;
     }
+    // As a learner notes the code that the old device shows, to type it on the new one.
+    if (const Node code = app.find("codeLabel"); code && !Label(code).plainText().isEmpty())
+        _transferCode = Label(code).plainText();
     const QString stack = windowStack();
     if (stack != _stackBefore) {
         _stackBefore = stack;

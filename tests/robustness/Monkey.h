@@ -10,7 +10,9 @@
 class FakeNetwork;
 
 /// Plays the app at random, as a careless learner would: taps and double taps on whatever is enabled, drags, text of
-/// every awkward kind, the back key, lost focus, jumps of the clock, restarts and a server that comes and goes.
+/// every awkward kind, the back key, lost focus, jumps of the clock, restarts and a server that comes and goes. Half
+/// of what it types is what a learner would: one e-mail address and password for every account, the code of the
+/// latest mail from the server, the transfer code it last saw, words; and it speaks into the microphone when asked.
 ///
 ///     Monkey monkey(app, seed);
 ///     monkey.run(5000); // throws `Monkey::Failure` on a fault, a crash that throws, or a screen that cannot be left
@@ -33,6 +35,13 @@ public:
     const std::map<QString, long>& windowsSeen() const { return _seen; }
     /// The windows among them that cover the whole screen.
     QStringList fullWindowsSeen() const;
+    /// The full windows that a learner can reach and this run has not.
+    QStringList fullWindowsMissed() const;
+    /// The full windows that no learner can reach, with the reason.
+    static const std::map<QString, QString>& unreachableWindows();
+
+    static constexpr auto email = "monkey@example.org";
+    static constexpr auto password = "banana-42";
 
 private:
     void act();
@@ -40,6 +49,13 @@ private:
     void doubleTapSomething();
     void dragSomewhere();
     void typeSomething();
+    /// Types what a learner would into every field, then taps something below them, where a form has its button.
+    void fillInTheForm();
+    void typeInto(const Node& field, const QString& text);
+    std::vector<Node> inputFields() const;
+    bool hasAnEmptyField() const;
+    QString plausibleTextFor(const Node& field);
+    void speak();
     void jumpTheClock();
     void restart();
     void toggleServer();
@@ -65,4 +81,5 @@ private:
     int _actionsInWindow = 0;
     std::map<QString, long> _seen;
     QStringList _fullWindows;
+    QString _transferCode;
 };

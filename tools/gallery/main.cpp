@@ -1,11 +1,10 @@
 #include "gallery/Gallery.h"
 
-#include "engine/scene/Application.h"
 #include "engine/ui/Screen.h"
+#include "support/WindowTemplates.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QDirIterator>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -35,23 +34,6 @@ void noteWhatIsShown()
                 drawn.insert(child.name());
         }
     }
-}
-
-/// Every window and pop-up: the templates built on one of the window pieces, by their paths.
-std::map<QString, QString> windowTemplates()
-{
-    static const QRegularExpression windowRoot(R"(^(Page|Sheet|TopSheet|QuizPage|LetterQuizPage|Blocker)\s*\{)",
-                                               QRegularExpression::MultilineOption);
-    const QDir resources(Application::resourcesFolder());
-    std::map<QString, QString> byName;
-    for (QDirIterator file(resources.filePath("Prefabs"), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
-         file.hasNext();) {
-        const QString path = file.next();
-        QFile text(path);
-        if (text.open(QIODevice::ReadOnly) && windowRoot.match(QString::fromUtf8(text.readAll())).hasMatch())
-            byName.emplace(QFileInfo(path).completeBaseName(), resources.relativeFilePath(path));
-    }
-    return byName;
 }
 
 /// Yields what is wrong with the picture.
