@@ -160,8 +160,8 @@ TEST_F(ProfileJourney, AnAvatarMustBeChosenAndOnlyTheFirstIsReported)
 TEST_F(ProfileJourney, DeletingTheAccountSignsOutAtOnce)
 {
     startOnProfile();
-    // Without an account there is nothing to delete.
-    EXPECT_FALSE(app.sees("deleteButton"));
+    app.tap("deleteButton");
+    expectMessage("str_no_data_popup_message");
     app.back();
 
     const Quorvin::EmailData account{"ana@example.org", "secret-1"};
@@ -180,7 +180,7 @@ TEST_F(ProfileJourney, DeletingTheAccountSignsOutAtOnce)
     deleteData();
     expectMessage("str_profille_removed_data_popup_message");
     EXPECT_EQ(app.text("loginButton/label"), localize("str_enter_profile"));
-    EXPECT_FALSE(app.sees("socialName") || app.sees("resyncButton") || app.sees("deleteButton"));
+    EXPECT_FALSE(app.sees("socialName") || app.sees("resyncButton"));
     EXPECT_EQ(sw().Email(), "");
     EXPECT_EQ(sw().getServerId(), id);
 }

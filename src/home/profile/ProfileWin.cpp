@@ -165,8 +165,6 @@ void ProfileWin::UpdateRegButtonState()
     txtSocialName.setActive(loggedIn);
     txtSyncronized.setActive(loggedIn);
     btnResync.setActive(loggedIn);
-    // Without an account there is nothing on the server to delete.
-    btnDeleteAccount.setActive(loggedIn);
     imgAppleMini.setActive(method == LoginMethod::Apple);
     txtRegButton.setText(localize(loggedIn ? "str_logout" : "str_enter_profile"));
     Log::info("ProfileWin | UpdateRegButtonState | {0}", method);
