@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -25,6 +26,11 @@ struct ServerOptions {
     std::string signingKey;
     /// Lets the tokens of the stand-in social providers pass.
     bool testMode = false;
+    /// Numeric addresses of proxies whose "X-Forwarded-For" names the real caller.
+    std::vector<std::string> trustedProxies;
+    /// Where VK's token check is asked, and the service token that it takes. Without the token VK sign-in is refused.
+    std::string vkApiUrl = "https://api.vk.com";
+    std::string vkServiceToken;
 
     /// Apps older than this are blocked until they are updated.
     std::string requiredVersion = "0.0.0";

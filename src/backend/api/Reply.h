@@ -41,6 +41,8 @@ struct Reply {
     std::string body;
     const char* contentType = "application/json";
     std::optional<Push> push;
+    /// Sent as "Retry-After" when set: how many seconds a refused caller should wait.
+    std::optional<int> retryAfterSeconds;
 };
 
 /// JSON text with everything outside ASCII escaped.

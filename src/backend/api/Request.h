@@ -16,6 +16,10 @@ struct Request {
     std::string accessRnd;
     std::string accessHash;
     std::string dataHash;
+    /// The numeric address of the peer that sent the call, as the connection saw it.
+    std::string peerAddress;
+    /// The "X-Forwarded-For" header as it came; trusted only from an address in `ServerOptions::trustedProxies`.
+    std::string forwardedFor;
     std::string_view body;
     /// Query parameters, form fields and uploaded files.
     std::map<std::string_view, std::string_view> fields;

@@ -19,6 +19,8 @@ Request translated(const httplib::Request& http)
     request.accessRnd = http.get_header_value("Access-Rnd");
     request.accessHash = http.get_header_value("Access-Hash");
     request.dataHash = http.get_header_value("Data-Hash");
+    request.peerAddress = http.remote_addr;
+    request.forwardedFor = http.get_header_value("X-Forwarded-For");
     request.body = http.body;
     for (const auto& [name, value] : http.params)
         request.fields.emplace(name, value);
@@ -33,6 +35,8 @@ void fill(httplib::Response& response, Reply reply)
     response.body = std::move(reply.body);
     if (!response.body.empty())
         response.set_header("Content-Type", reply.contentType);
+    if (reply.retryAfterSeconds)
+        response.set_header("Retry-After", std::to_string(*reply.retryAfterSeconds));
 }
 
 /// Switches off the library's extras: no app uses them, and each lets a small request cost much memory.

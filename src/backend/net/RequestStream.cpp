@@ -1,5 +1,7 @@
 #include "backend/net/RequestStream.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -64,6 +66,27 @@ ssize_t RequestStream::write(const char* bytes, size_t size)
             return -1;
     }
     return static_cast<ssize_t>(size);
+}
+
+void RequestStream::get_remote_ip_and_port(std::string& ip, int& port) const
+{
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (::getpeername(socket(), reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return;
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    const void* bytes = nullptr;
+    if (address.ss_family == AF_INET) {
+        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
+        bytes = &ipv4.sin_addr;
+        port = ntohs(ipv4.sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
+        bytes = &ipv6.sin6_addr;
+        port = ntohs(ipv6.sin6_port);
+    }
+    if (bytes && ::inet_ntop(address.ss_family, bytes, text.data(), text.size()))
+        ip = text.data();
 }
 
 bool RequestStream::waitFor(short event) const

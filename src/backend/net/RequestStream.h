@@ -24,8 +24,8 @@ public:
     bool is_writable() const override;
     ssize_t read(char* bytes, size_t size) override;
     ssize_t write(const char* bytes, size_t size) override;
-    // The server has no use for addresses.
-    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_remote_ip_and_port(std::string& ip, int& port) const override;
+    // The server has no use for its own address.
     void get_local_ip_and_port(std::string&, int&) const override {}
     socket_t socket() const override { return _connection.number(); }
 
