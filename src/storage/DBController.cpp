@@ -32,15 +32,6 @@ QString damageOf(orm::Connection& conn)
     return {};
 }
 
-QString unusedSetAsidePath(const QString& path)
-{
-    for (int number = 1;; ++number) {
-        const QString candidate = path + ".unreadable-" + QString::number(number);
-        if (!QFile::exists(candidate))
-            return candidate;
-    }
-}
-
 /// The last of the rows whose word the content database does not hold.
 std::optional<QString> lastUnknownId(const std::vector<QuestionHistory>& rows)
 {
@@ -91,12 +82,13 @@ void DBController::setAsideProgressFile(const QString& reason)
 {
     conn->close();
     const QString path = progressPath();
-    const QString asidePath = unusedSetAsidePath(path);
-    if (!QFile::rename(path, asidePath))
+    try {
+        _setAsideProgressPath = DatabaseFiles::setAside(path);
+    } catch (const std::exception&) {
         throw Error("the unreadable progress file cannot be set aside: " + path);
-    QFile::rename(DatabaseFiles::journalOf(path), DatabaseFiles::journalOf(asidePath));
-    _setAsideProgressPath = asidePath;
-    Log::error("DBController | the progress file is unreadable and was set aside as {0} | {1}", asidePath, reason);
+    }
+    Log::error("DBController | the progress file is unreadable and was set aside as {0} | {1}", _setAsideProgressPath,
+               reason);
 }
 
 void DBController::connect()

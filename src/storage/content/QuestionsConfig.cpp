@@ -48,7 +48,8 @@ bool QuestionsConfig::CopyQuestionsDB()
                        : "CopyQuestionsDB | Smaller | no need copy\ncurrentDBVersion: {0}\nappVersion: {1}",
               stored, app);
 
-    if (!DatabaseFiles::renew(DatabaseFiles::fileName(DatabaseType::Questions_Main), outdated))
+    if (!DatabaseFiles::renew(DatabaseFiles::fileName(DatabaseType::Questions_Main), outdated,
+                              {Question::table().name(), DialogInfo::table().name()}))
         return false;
     Preferences::setString(VersionKey, app);
     return true;
