@@ -32,6 +32,14 @@ QString damageOf(orm::Connection& conn)
     return {};
 }
 
+/// Rows that a save brought for lessons or words that the content does not have make no lesson, course or page. Rows
+/// under an old id of a word still stand for it.
+int countCourseWords(const DBWordsWorker& words)
+{
+    const std::map<int, int> content = QuestionsConfig::shippedWordsPerLesson();
+    return content.empty() ? words.getCountCourseWords() : words.getCountCourseWords(content);
+}
+
 /// The last of the rows whose word the content database does not hold.
 std::optional<QString> lastUnknownId(const std::vector<QuestionHistory>& rows)
 {
@@ -54,7 +62,7 @@ void DBController::Init()
     CreateDBIfDoesntExist();
     openProgressFile();
     DBMigrate(*conn).migrate();
-    wordsCount = dBWordsWorker.getCountCourseWords();
+    wordsCount = countCourseWords(dBWordsWorker);
     Quorvin::AppConfig::setWordsCount(wordsCount);
     DeleteTempDatabases();
 }

@@ -1,7 +1,11 @@
 #include "support/AppTest.h"
 
+#include "app/base/AppConfig.h"
 #include "engine/core/Random.h"
+#include "storage/DBController.h"
+#include "storage/saves/SaveArchive.h"
 #include "support/ExercisePlayer.h"
+#include "support/SeededProgress.h"
 #include "support/fakes/FakeLocalNotifications.h"
 
 #include <QDir>
@@ -51,13 +55,13 @@ QByteArray withoutTables(const QString& path, const QByteArray& sound)
     return bytes;
 }
 
-using ShippedFiles = AppTest;
+using ShippedData = AppTest;
 
 } // namespace
 
 // A working copy of a shipped file that cannot be read whole, or lacks its table, is put aside and made anew, and the
 // start goes on with every feature that reads the files.
-TEST_F(ShippedFiles, ADamagedCopyIsSetAsideAndCopiedAfresh)
+TEST_F(ShippedData, ADamagedCopyIsSetAsideAndCopiedAfresh)
 {
     ExercisePlayer player(app);
     app.seedReturningLearner();
@@ -101,5 +105,43 @@ TEST_F(ShippedFiles, ADamagedCopyIsSetAsideAndCopiedAfresh)
             app.quit();
             QFile::remove(folder + '/' + aside.front());
         }
+    }
+}
+
+// Whether a save arrives from the cloud or from another device, word history of a course that this app does not have,
+// or of words that a lesson does not have, makes no course or lesson: not at the next start, and not when the last
+// lesson of the last course is completed.
+TEST_F(ShippedData, ASaveMakesNoCourseThatTheContentLacks)
+{
+    for (const bool fromCloud : {true, false}) {
+        SCOPED_TRACE(fromCloud ? "cloud" : "transfer");
+        app.switchDevice();
+        app.seedReturningLearner();
+        app.start();
+
+        const QString save = app.options.dataFolder + (fromCloud ? "/questionsDB_Sync.db3" : "/_questionsDB.db3");
+        writeFile(save, SaveArchive::unpack(DBController::Instance()->GetDatabaseBytes().value()).value());
+        // Five hundred words of a seventh course, and ten more in the last lesson.
+        SQLite::Database(save.toStdString(), SQLite::OPEN_READWRITE)
+            .exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 509) "
+                  "INSERT INTO QuestionHistorys (QuestionId, QuestionLesson, QuestionCourse) "
+                  "SELECT 'stranger' || i, IIF(i < 500, 301 + i / 10, 300), IIF(i < 500, 7, 6) FROM n");
+        std::optional<bool> taken;
+        if (fromCloud)
+            taken = DBController::Instance()->ImportSave();
+        else
+            DBController::Instance()->startRoutine(
+                DBController::Instance()->setNewSave(save, [&](bool succeeded) { taken = succeeded; }));
+        app.runUntil([&] { return taken.has_value(); });
+        ASSERT_TRUE(*taken);
+        ASSERT_EQ(ww().getWordForIds("stranger499")->QuestionLesson, 350) << "the rows themselves are kept";
+
+        app.restart();
+        EXPECT_EQ(Quorvin::AppConfig::CourseCount(), 6);
+        EXPECT_EQ(Quorvin::AppConfig::ExercisesCount(), 300);
+        sw().setCourseNumber(6);
+        SeededProgress::learnLesson(300);
+        EXPECT_EQ(sw().getCourseNumber(), 6);
+        EXPECT_FALSE(courseWorker().isCourseOpened(7));
     }
 }
