@@ -33,7 +33,7 @@ QString damageOf(orm::Connection& conn)
 }
 
 /// Rows that a save brought for lessons or words that the content does not have make no lesson, course or page. Rows
-/// under an old id of a word still stand for it.
+/// under an old id of a word still stand for it. Only an app without its shipped words goes by the history alone.
 int countCourseWords(const DBWordsWorker& words)
 {
     const std::map<int, int> content = QuestionsConfig::shippedWordsPerLesson();

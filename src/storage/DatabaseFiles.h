@@ -38,7 +38,7 @@ QString path(const QString& fileName, PathType folder);
 
 /// Copies a shipped file into the writable folder when the copy there is missing, `outdated` or unusable, and answers
 /// whether it did. An unusable copy is one that SQLite cannot read whole or that lacks one of `tables`; it is set
-/// aside, not deleted. After a failure, an outdated copy stays in use.
+/// aside, not deleted. After a failed copy, an outdated copy stays in use.
 bool renew(const QString& fileName, bool outdated, std::initializer_list<const char*> tables);
 
 /// Why SQLite cannot read the whole file, or which of `tables` it lacks; empty when the file is sound.
