@@ -32,13 +32,12 @@ QString damageOf(orm::Connection& conn)
     return {};
 }
 
-QString unusedSetAsidePath(const QString& path)
+/// Rows that a save brought for lessons or words that the content does not have make no lesson, course or page. Rows
+/// under an old id of a word still stand for it. Only an app without its shipped words goes by the history alone.
+int countCourseWords(const DBWordsWorker& words)
 {
-    for (int number = 1;; ++number) {
-        const QString candidate = path + ".unreadable-" + QString::number(number);
-        if (!QFile::exists(candidate))
-            return candidate;
-    }
+    const std::map<int, int> content = QuestionsConfig::shippedWordsPerLesson();
+    return content.empty() ? words.getCountCourseWords() : words.getCountCourseWords(content);
 }
 
 /// The last of the rows whose word the content database does not hold.
@@ -63,7 +62,7 @@ void DBController::Init()
     CreateDBIfDoesntExist();
     openProgressFile();
     DBMigrate(*conn).migrate();
-    wordsCount = dBWordsWorker.getCountCourseWords();
+    wordsCount = countCourseWords(dBWordsWorker);
     Quorvin::AppConfig::setWordsCount(wordsCount);
     DeleteTempDatabases();
 }
@@ -91,12 +90,13 @@ void DBController::setAsideProgressFile(const QString& reason)
 {
     conn->close();
     const QString path = progressPath();
-    const QString asidePath = unusedSetAsidePath(path);
-    if (!QFile::rename(path, asidePath))
+    try {
+        _setAsideProgressPath = DatabaseFiles::setAside(path);
+    } catch (const std::exception&) {
         throw Error("the unreadable progress file cannot be set aside: " + path);
-    QFile::rename(DatabaseFiles::journalOf(path), DatabaseFiles::journalOf(asidePath));
-    _setAsideProgressPath = asidePath;
-    Log::error("DBController | the progress file is unreadable and was set aside as {0} | {1}", asidePath, reason);
+    }
+    Log::error("DBController | the progress file is unreadable and was set aside as {0} | {1}", _setAsideProgressPath,
+               reason);
 }
 
 void DBController::connect()

@@ -33,7 +33,7 @@ public:
     void BeginTransaction();
     void EndTransaction();
 
-    /// The number of course words, counted once at start.
+    /// The number of course words that the content has, counted once at start.
     int WordsCount() const { return wordsCount; }
 
     DBChallengeWorker& GetChallengeWorker() { return dBChallengeWorker; }

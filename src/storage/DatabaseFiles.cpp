@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
+#include "storage/orm/Connection.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -47,12 +48,49 @@ bool copy(const QString& sourcePath, const QString& targetPath)
     }
 }
 
-bool renew(const QString& fileName, bool outdated)
+bool renew(const QString& fileName, bool outdated, std::initializer_list<const char*> tables)
 {
     const QString copyPath = path(fileName, PathType::Root);
-    if (!outdated && QFileInfo(copyPath).size() > 0)
-        return false;
+    if (!outdated && QFileInfo(copyPath).size() > 0) {
+        const QString damage = damageOf(copyPath, tables);
+        if (damage.isEmpty())
+            return false;
+        try {
+            Log::error("DatabaseFiles | {0} is unusable and was set aside as {1} | {2}", copyPath, setAside(copyPath),
+                       damage);
+        } catch (const std::exception& error) {
+            Log::error("DatabaseFiles | {0} is unusable and is replaced | {1} | {2}", copyPath, damage, error);
+        }
+    }
     return copy(path(fileName, PathType::StreamingAssets), copyPath);
+}
+
+QString damageOf(const QString& databasePath, std::initializer_list<const char*> tables)
+{
+    try {
+        // Writable, so that a journal left by a crash is rolled back, as the file's owner would.
+        orm::Connection conn(databasePath, orm::OpenMode::ReadWrite);
+        if (const auto verdict = conn.scalar<QString>("PRAGMA quick_check(1)"); verdict != u"ok")
+            return verdict;
+        for (const char* table : tables) {
+            if (!conn.hasTable(table))
+                return QString("it has no table ") + table;
+        }
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+QString setAside(const QString& databasePath)
+{
+    QString asidePath;
+    for (int number = 1; asidePath.isEmpty() || QFile::exists(asidePath); ++number)
+        asidePath = databasePath + ".unreadable-" + QString::number(number);
+    if (!QFile::rename(databasePath, asidePath))
+        throw Error("Cannot move " + databasePath + " to " + asidePath);
+    QFile::rename(journalOf(databasePath), journalOf(asidePath));
+    return asidePath;
 }
 
 QString journalOf(const QString& databasePath)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 /// The progress file (`questionsDB`), the content file (`Questions`) and their temporary companions.
 enum class DatabaseType {
     questionsDB_Main = 0,
@@ -34,9 +36,16 @@ QString path(const QString& fileName, PathType folder);
 [[nodiscard]] bool write(const QString& targetPath, const QByteArray& bytes);
 [[nodiscard]] bool copy(const QString& sourcePath, const QString& targetPath);
 
-/// Copies a shipped file into the writable folder when the copy there is missing or `outdated`, and answers whether
-/// it did. After a failure, an outdated copy stays in use.
-bool renew(const QString& fileName, bool outdated);
+/// Copies a shipped file into the writable folder when the copy there is missing, `outdated` or unusable, and answers
+/// whether it did. An unusable copy is one that SQLite cannot read whole or that lacks one of `tables`; it is set
+/// aside, not deleted. After a failed copy, an outdated copy stays in use.
+bool renew(const QString& fileName, bool outdated, std::initializer_list<const char*> tables);
+
+/// Why SQLite cannot read the whole file, or which of `tables` it lacks; empty when the file is sound.
+QString damageOf(const QString& databasePath, std::initializer_list<const char*> tables);
+/// Moves a file that cannot be used, with its journal, to a free name beside it, where it stays for whoever wants to
+/// look into it. Yields that name. Throws when the file cannot be moved.
+QString setAside(const QString& databasePath);
 
 /// The file in which SQLite keeps what it needs to undo an interrupted transaction.
 QString journalOf(const QString& databasePath);

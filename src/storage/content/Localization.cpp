@@ -7,6 +7,7 @@
 #include "storage/DatabaseFiles.h"
 #include "storage/StorageHooks.h"
 #include "storage/orm/Connection.h"
+#include "storage/records/LocalizedString.h"
 
 #include <QFile>
 
@@ -96,7 +97,7 @@ QString Localization::DatabasePath()
     const bool outdated = !Utils::isVersionGreat(copied);
     if (outdated && QFile::exists(path))
         Log::info("Localization remove old db, old version = {0} new version = {1}", copied, Application::version());
-    if (DatabaseFiles::renew(DatabaseFiles::StringsFile, outdated))
+    if (DatabaseFiles::renew(DatabaseFiles::StringsFile, outdated, {LocalizedString::table().name()}))
         sw().setLocalVersion(Application::version());
     return path;
 }

@@ -43,7 +43,8 @@ int MapConfig::getNextLevelWithRank() const
 
 QString MapConfig::DatabasePath()
 {
-    if (DatabaseFiles::renew(DatabaseFiles::MapFile, !Utils::isVersionGreat(sw().getMapVersion())))
+    if (DatabaseFiles::renew(DatabaseFiles::MapFile, !Utils::isVersionGreat(sw().getMapVersion()),
+                             {Level::table().name()}))
         sw().setMapVersion(Application::version());
     return DatabaseFiles::path(DatabaseFiles::MapFile, PathType::Root);
 }

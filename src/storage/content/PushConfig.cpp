@@ -17,7 +17,8 @@ std::vector<PushesEngTable> PushConfig::getAllPushesParam() const
 
 QString PushConfig::DatabasePath()
 {
-    if (DatabaseFiles::renew(DatabaseFiles::RemindersFile, !Utils::isVersionGreat(sw().getPushVersion())))
+    if (DatabaseFiles::renew(DatabaseFiles::RemindersFile, !Utils::isVersionGreat(sw().getPushVersion()),
+                             {PushesEngTable::table().name()}))
         sw().setPushVersion(Application::version());
     return DatabaseFiles::path(DatabaseFiles::RemindersFile, PathType::Root);
 }

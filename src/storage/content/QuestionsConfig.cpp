@@ -48,10 +48,26 @@ bool QuestionsConfig::CopyQuestionsDB()
                        : "CopyQuestionsDB | Smaller | no need copy\ncurrentDBVersion: {0}\nappVersion: {1}",
               stored, app);
 
-    if (!DatabaseFiles::renew(DatabaseFiles::fileName(DatabaseType::Questions_Main), outdated))
+    if (!DatabaseFiles::renew(DatabaseFiles::fileName(DatabaseType::Questions_Main), outdated,
+                              {Question::table().name(), DialogInfo::table().name()}))
         return false;
     Preferences::setString(VersionKey, app);
     return true;
+}
+
+std::map<int, int> QuestionsConfig::shippedWordsPerLesson()
+{
+    std::map<int, int> words;
+    try {
+        orm::Connection shipped(DBController::GetDatabasePath(DatabaseType::Questions_Main, PathType::StreamingAssets),
+                                orm::OpenMode::ReadOnly);
+        for (const int lesson : shipped.query<int>("SELECT level_number FROM QuestionEngTable"))
+            ++words[lesson];
+    } catch (const std::exception& error) {
+        Log::error("QuestionsConfig | the shipped words cannot be read | {0}", error);
+        words.clear();
+    }
+    return words;
 }
 
 QuestionsConfig::QuestionsConfig() : conn(std::make_unique<orm::Connection>())

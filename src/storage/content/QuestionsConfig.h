@@ -6,6 +6,7 @@
 #include "storage/records/Question.h"
 #include "storage/records/QuestionOneLangOnly.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,6 +20,9 @@ class QuestionsConfig : public Shared<QuestionsConfig> {
 public:
     /// Renews the writable copy when it is missing or from an older version of the app, and answers whether it did.
     static bool CopyQuestionsDB();
+    /// How many words each lesson of the content has, read from the shipped file, which is there before any copy is
+    /// made. Empty, and logged, when it cannot be read.
+    static std::map<int, int> shippedWordsPerLesson();
 
     /// Opens the writable copy, which is renewed first if need be.
     QuestionsConfig();

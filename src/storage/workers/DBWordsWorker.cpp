@@ -315,6 +315,20 @@ int DBWordsWorker::getCountCourseWords() const
     return conn.scalar<int>(Count + "WHERE QuestionLesson<?", DBSpecLessonWorker::SpecLessonFirstNumber);
 }
 
+int DBWordsWorker::getCountCourseWords(const std::map<int, int>& wordsOfLesson) const
+{
+    std::map<int, int> rowsOfLesson;
+    for (const int lesson : conn.query<int>("SELECT QuestionLesson FROM QuestionHistorys WHERE QuestionLesson<?",
+                                            DBSpecLessonWorker::SpecLessonFirstNumber))
+        ++rowsOfLesson[lesson];
+    int count = 0;
+    for (const auto& [lesson, rows] : rowsOfLesson) {
+        if (const auto words = wordsOfLesson.find(lesson); words != wordsOfLesson.end())
+            count += std::min(rows, words->second);
+    }
+    return count;
+}
+
 int DBWordsWorker::getCountSkipedWords() const
 {
     return conn.scalar<int>(Count + "WHERE wordSkiped=1");

@@ -5,6 +5,7 @@
 #include "storage/records/SessionInfo.h"
 #include "storage/workers/DBWorker.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,9 @@ public:
     int getCountLearnedQuestionsForCourse(int course) const;
     /// The words of the courses, without those of the personal lists and the parked ones.
     int getCountCourseWords() const;
+    /// The same, counting in each lesson no more rows than it has words in `wordsOfLesson`, and none in a lesson that
+    /// is not there.
+    int getCountCourseWords(const std::map<int, int>& wordsOfLesson) const;
     int getCountSkipedWords() const;
     int getCountLearnedWords() const;
     int getCountLearnedOrSkipedWords() const;
