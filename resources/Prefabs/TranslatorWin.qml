@@ -100,6 +100,16 @@ Page {
             align: Qt.AlignHCenter
             localizeKey: "str_spec_lesson_tap_to_add"
         }
+        // Dictation starts with a tap, so the hint for holding the microphone is never shown.
+        Caption {
+            objectName: "holdToRecognizeLabel"
+            anchors.fill: hint
+            visible: false
+            size: Theme.small
+            color: Theme.muted
+            align: Qt.AlignHCenter
+            localizeKey: "str_touch_to_speak"
+        }
     }
     ActionBar {
         id: bar

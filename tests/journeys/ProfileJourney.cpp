@@ -9,6 +9,7 @@
 #include "support/fakes/FakeNetwork.h"
 #include "support/fakes/Provide.h"
 #include "ui/UIManager.h"
+#include "ui/overlay/Loader.h"
 #include "ui/popups/OldLoader.h"
 
 #include <QRegularExpression>
@@ -40,9 +41,9 @@ protected:
         openProfile();
     }
 
-    void startSignedInTo(const FakeHttpServer& server)
+    void startSignedInTo(const FakeHttpServer& server, double requestTimeout = 10)
     {
-        app.settings << server.settings();
+        app.settings << server.settings(requestTimeout);
         app.seed([] {
             sw().setServerUserId(7);
             sw().setAppleEmail("ana@example.org");
@@ -188,7 +189,8 @@ TEST_F(ProfileJourney, DeletingTheAccountSignsOutAtOnce)
 TEST_F(ProfileJourney, AFailedDeletionKeepsTheAccount)
 {
     FakeHttpServer server;
-    startSignedInTo(server);
+    // A server that never answers is given up on when the request times out.
+    startSignedInTo(server, 1);
 
     server.answer("/users/", FakeHttpServer::reply(404, R"({"status": 404})"));
     deleteData();
@@ -199,7 +201,6 @@ TEST_F(ProfileJourney, AFailedDeletionKeepsTheAccount)
     expectMessage("str_popup_server_data_delete_error_desc");
 
     server.answer("/users/", FakeHttpServer::hang());
-    app.patience = 0;
     deleteData();
     expectMessage("str_popup_server_data_delete_error_desc");
 
@@ -210,6 +211,35 @@ TEST_F(ProfileJourney, AFailedDeletionKeepsTheAccount)
     }
     EXPECT_TRUE(app.sees("appleMark"));
     EXPECT_EQ(sw().AppleEmail(), "ana@example.org");
+}
+
+TEST_F(ProfileJourney, ADeletionAnsweredLateIsReportedAsDone)
+{
+    FakeHttpServer server;
+    app.settings << server.settings();
+    app.seed([] {
+        sw().setServerUserId(7);
+        sw().setEmail("ana@example.org");
+        sw().setLoginMethod(LoginMethod::Email);
+    });
+    startOnProfile();
+
+    server.answer("/users/", FakeHttpServer::hang());
+    const int patience = std::exchange(app.patience, 0);
+    deleteData();
+    // Longer than a spinner is usually shown, and shorter than a request may take.
+    app.runFor(8);
+    EXPECT_FALSE(app.sees("TextPopUp"));
+    // Leaving the profile meanwhile loses nothing.
+    app.back();
+    EXPECT_EQ(app.currentWindow(), "MainWin");
+    server.answerHanging(FakeHttpServer::reply(200, "{}"));
+    app.patience = patience;
+    expectMessage("str_profille_removed_data_popup_message");
+    EXPECT_EQ(server.requests("/users/7").at(0).method, "DELETE");
+    EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
+    EXPECT_EQ(sw().Email(), "");
+    EXPECT_FALSE(Quorvin::Loader::isShown());
 }
 
 } // namespace

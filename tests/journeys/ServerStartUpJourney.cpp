@@ -9,6 +9,10 @@
 #include "support/fakes/Provide.h"
 #include "ui/overlay/Loader.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 using testing::ElementsAre;
 
 namespace {
@@ -65,6 +69,62 @@ TEST_F(ServerStartUpJourney, TheBuiltInServerGivesAUserWhoLogsInFromThenOn)
     EXPECT_EQ(sw().getServerId(), id);
     EXPECT_TRUE(app.log.contains("InitScript | else | loginUser " + toText(id)));
     EXPECT_FALSE(app.log.contains("loginUser | error1"));
+}
+
+TEST_F(ServerStartUpJourney, TheServerUserOutlivesTheLossOfThePreferenceFile)
+{
+    app.start();
+    const int id = sw().getServerId();
+    sw().setLoginMethod(Quorvin::LoginMethod::Email);
+    const QString preferences = app.options.dataFolder + "/preferences.json";
+    const QByteArray damages[] = {"\x93\x07 not JSON {", "", "[]"};
+    for (const QByteArray& damage : damages) {
+        app.quit();
+        QFile file(preferences);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damage);
+        file.close();
+        app.start();
+        EXPECT_EQ(sw().getServerId(), id) << damage.toStdString();
+        EXPECT_EQ(sw().getLoginMethod(), Quorvin::LoginMethod::Email);
+    }
+    QFile::remove(preferences);
+    app.restart();
+    EXPECT_EQ(sw().getServerId(), id);
+    EXPECT_EQ(app.log.lines().filter("(servId <= 0) | createUser").size(), 1);
+}
+
+TEST_F(ServerStartUpJourney, AnEarlierVersionsServerUsersMoveOutOfThePreferences)
+{
+    app.start();
+    const int id = sw().getServerId();
+    const QString fake = "127.0.0.1:" + QString::number(server.port());
+    // An earlier version kept in the preferences which server issued the user, and the users at the others.
+    app.seed([&] {
+        QJsonObject kept{{"ServerUserIssuer", sw().getServerUserIssuer()},
+                         {"ServerUserAt " + fake, 41},
+                         {"LoginMethodAt " + fake, "Email"}};
+        sw().replaceServerUsers({});
+        QFile file(app.options.dataFolder + "/preferences.json");
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QJsonObject earlier = QJsonDocument::fromJson(file.readAll()).object();
+        for (auto key = earlier.begin(); key != earlier.end(); ++key)
+            kept.insert(key.key(), key.value());
+        file.resize(0);
+        file.write(QJsonDocument(kept).toJson());
+    });
+
+    app.start();
+    EXPECT_EQ(sw().getServerId(), id);
+    const QString preferences = app.options.dataFolder + "/preferences.json";
+    app.quit();
+    QFile file(preferences);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("ServerUser"));
+
+    useFakeServer();
+    app.start();
+    EXPECT_EQ(std::pair(sw().getServerId(), sw().getLoginMethod()), std::pair(41, Quorvin::LoginMethod::Email));
 }
 
 TEST_F(ServerStartUpJourney, TheBuiltInServerCopesWithAClockSetCenturiesAhead)

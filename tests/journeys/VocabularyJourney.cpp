@@ -10,6 +10,7 @@
 #include "ui/UIManager.h"
 #include "vocabulary/card/WordStatisticPopup.h"
 #include "vocabulary/search/SearchWordsController.h"
+#include "vocabulary/translator/TranslatorWin.h"
 
 namespace {
 
@@ -473,6 +474,9 @@ TEST_F(TranslatorJourney, DictationFillsTheFieldAndTranslates)
 {
     openTranslator();
     app.runFor(1);
+    const Node holdHint = Scene::find<TranslatorWin>()->node().find("holdToRecognizeLabel");
+    EXPECT_EQ(Label(holdHint).plainText(), localize("str_touch_to_speak"));
+    EXPECT_FALSE(app.sees("holdToRecognizeLabel"));
     app.tap("voiceRecognitionBtn");
     app.runUntil([this] { return app.device.recognizer->isRecording(); });
     EXPECT_EQ(app.device.recognizer->language, "en");

@@ -167,6 +167,26 @@ TEST_P(ReceivedSaveTest, ASaveFromANewerAppDoesNotHoldBackTheShippedFiles)
     EXPECT_EQ(sw().getMapVersion(), "");
 }
 
+TEST_P(ReceivedSaveTest, TheServersThatIssuedTheUsersStayThoseOfThisDevice)
+{
+    sw().setServerUserIssuer("duels.example");
+    sw().switchServerUser("built-in a");
+    const QByteArray save = send();
+
+    moveToNewDevice();
+    sw().setServerUserIssuer("duels.example");
+    sw().setServerUserId(41);
+    sw().setLoginMethod(Quorvin::LoginMethod::Email);
+    sw().switchServerUser("built-in b");
+    const std::vector<SettingsValue> ours = sw().getServerUsers();
+    ASSERT_EQ(ours.size(), 3U);
+    ASSERT_TRUE(receive(save));
+    EXPECT_EQ(sw().getServerUsers(), ours);
+
+    sw().switchServerUser("duels.example");
+    EXPECT_EQ(std::pair(sw().getServerId(), sw().getLoginMethod()), std::pair(41, Quorvin::LoginMethod::Email));
+}
+
 TEST_P(ReceivedSaveTest, ABadSaveIsRefusedAndChangesNothing)
 {
     const QByteArray sound = send();

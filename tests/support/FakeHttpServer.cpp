@@ -150,18 +150,29 @@ void FakeHttpServer::serve()
 {
     // The client may open a connection that it never uses.
     constexpr timeval patience{.tv_sec = 2};
-    std::vector<int> leftHanging;
     for (int client = 0; (client = ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
         ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         QByteArray raw;
         const std::optional<Request> request = readRequest(client, raw);
         const Answer answer = request ? answerFor(*request) : Answer();
         writeAll(client, answer.relayPort ? askRealServer(answer.relayPort, raw) : answer.bytes);
-        if (answer.keepsOpen)
-            leftHanging.push_back(client);
-        else
+        if (answer.keepsOpen) {
+            const std::lock_guard lock(_mutex);
+            _hanging.push_back(client);
+        } else {
             ::close(client);
+        }
     }
-    for (const int client : leftHanging)
+    const std::lock_guard lock(_mutex);
+    for (const int client : std::exchange(_hanging, {}))
         ::close(client);
+}
+
+void FakeHttpServer::answerHanging(const Answer& answer)
+{
+    const std::lock_guard lock(_mutex);
+    for (const int client : std::exchange(_hanging, {})) {
+        writeAll(client, answer.bytes);
+        ::close(client);
+    }
 }

@@ -60,6 +60,8 @@ public:
     void answer(const QByteArray& pathPrefix, Answer answer);
     /// Refuses connections from now on.
     void goDown();
+    /// Ends the requests that were left hanging so far with this answer.
+    void answerHanging(const Answer& answer);
 
     std::vector<Request> requests(const QByteArray& pathPrefix = {}) const;
 
@@ -72,5 +74,6 @@ private:
     mutable std::mutex _mutex;
     std::vector<std::pair<QByteArray, Answer>> _answers;
     std::vector<Request> _requests;
+    std::vector<int> _hanging;
     std::thread _thread;
 };

@@ -60,6 +60,11 @@ bool hasKey(const QString& key)
     return Store::instance().values.contains(key);
 }
 
+QStringList keys()
+{
+    return Store::instance().values.keys();
+}
+
 void setString(const QString& key, const QString& value)
 {
     Store::instance().set(key, value);
@@ -77,7 +82,7 @@ void deleteKey(const QString& key)
 
 void deleteAll()
 {
-    for (const QString& key : Store::instance().values.keys())
+    for (const QString& key : keys())
         deleteKey(key);
 }
 

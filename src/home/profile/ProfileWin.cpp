@@ -259,29 +259,23 @@ void ProfileWin::ClearUserData_OnClick()
 
 void ProfileWin::deleteUserData()
 {
-    const auto timedOut = std::make_shared<bool>(false);
-    Loader::Show([timedOut] {
-        *timedOut = true;
-        PopupManager::ShowErrorDeleteUserDataPopup();
-    });
-    const auto deleted = [timedOut] {
-        if (*timedOut)
-            return;
+    // The spinner waits as long as the request may take: what the learner reads is what the server answered. The
+    // request belongs to the session, so that leaving the profile meanwhile loses neither the answer nor the spinner.
+    Loader::Show();
+    const auto deleted = [] {
         forgetAccount();
         announceAccountState();
         Loader::Hide();
         PopupManager::ShowSuccessDeleteUserDataPopup();
     };
-    const auto failed = [timedOut](const ServerError& error) {
-        if (*timedOut)
-            return;
+    const auto failed = [](const ServerError& error) {
         Loader::Hide();
         if (error.Status == notFoundStatus)
             PopupManager::ShowErrorDeleteUser404DataPopup();
         else
             PopupManager::ShowErrorDeleteUserDataPopup();
     };
-    startRoutine(QuorvinServer::DeleteUser(deleted, failed));
+    Session::instance().startRoutine(QuorvinServer::DeleteUser(deleted, failed));
 }
 
 void ProfileWin::loadSaveBtnClicked()

@@ -4,7 +4,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
-#include "engine/scene/Preferences.h"
 #include "platform/BuildSettings.h"
 #include "platform/net/Network.h"
 #include "storage/DBBehaviour.h"
@@ -12,8 +11,6 @@
 #include <QUrl>
 
 namespace {
-
-constexpr auto issuerKey = "ServerUserIssuer";
 
 bool isTestServer()
 {
@@ -27,16 +24,6 @@ std::chrono::system_clock::time_point appTime()
     constexpr auto latest = duration_cast<milliseconds>(system_clock::time_point::max().time_since_epoch());
     const milliseconds now(Clock::utcNow().toQt().toMSecsSinceEpoch());
     return system_clock::time_point(std::clamp(now, -latest, latest));
-}
-
-QString userKey(const QString& server)
-{
-    return "ServerUserAt " + server;
-}
-
-QString loginMethodKey(const QString& server)
-{
-    return "LoginMethodAt " + server;
 }
 
 } // namespace
@@ -92,20 +79,18 @@ bool ServerEndpoint::isReachable() const
 
 void ServerEndpoint::restoreOwnUser() const
 {
-    const QString issuer = Preferences::getString(issuerKey);
+    sw().moveServerUsersFromPreferences();
+    const QString issuer = sw().getServerUserIssuer();
     if (_identity.isEmpty() || issuer == _identity)
         return;
 
-    // Progress that was brought here by hand may well have its user on the chosen host, but not on a new built-in one.
-    if (!issuer.isEmpty() || _builtIn) {
-        if (sw().getServerId() > 0)
-            Log::info("ServerEndpoint | the user id {0} belongs to another server", sw().getServerId());
-        Preferences::setInt(userKey(issuer), sw().getServerId());
-        Preferences::setString(loginMethodKey(issuer), toText(sw().getLoginMethod()));
-        Preferences::save();
-        sw().setServerUserId(Preferences::getInt(userKey(_identity)));
-        sw().setLoginMethod(Quorvin::parseLoginMethod(Preferences::getString(loginMethodKey(_identity))));
+    // Progress that names no issuer (a new file, or one of an earlier version brought here by hand) may well have its
+    // user on the chosen host, but not on a new built-in one.
+    if (issuer.isEmpty() && !_builtIn) {
+        sw().setServerUserIssuer(_identity);
+        return;
     }
-    Preferences::setString(issuerKey, _identity);
-    Preferences::save();
+    if (sw().getServerId() > 0)
+        Log::info("ServerEndpoint | the user id {0} belongs to another server", sw().getServerId());
+    sw().switchServerUser(_identity);
 }

@@ -4,6 +4,7 @@
 #include "app/base/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
+#include "storage/DBBehaviour.h"
 #include "storage/DBController.h"
 #include "storage/ProgressSchema.h"
 #include "storage/content/QuestionsConfig.h"
@@ -186,6 +187,8 @@ void StagedSave::fitToThisApp()
         if (Utils::Smaller(Application::version(), settings.getStrValue(key, "0.0.0")))
             settings.removeKey(key);
     }
+    // Which server issued the user id, and the users at other servers, stay those of this device.
+    settings.replaceServerUsers(sw().getServerUsers());
 }
 
 void StagedSave::finish()

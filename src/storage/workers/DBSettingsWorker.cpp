@@ -3,7 +3,9 @@
 #include "app/base/AppConfig.h"
 #include "app/base/CommandDispatcher.h"
 #include "app/base/Utils.h"
+#include "engine/scene/Preferences.h"
 #include "storage/orm/Connection.h"
+#include "storage/records/SettingsValue.h"
 #include "storage/records/UserInfo.h"
 
 #include <algorithm>
@@ -18,6 +20,9 @@ constexpr auto RankIdKey = "RankId";
 constexpr auto LoginMethodKey = "LoginMethod";
 constexpr auto InterfaceLanguageKey = "langIdUI";
 constexpr auto CategoryKey = "CurrentWordsCategory";
+constexpr auto ServerUserIssuerKey = "ServerUserIssuer";
+constexpr auto ServerUserPrefix = "ServerUserAt ";
+constexpr auto LoginMethodPrefix = "LoginMethodAt ";
 
 QString botAttackedKey(int attackId)
 {
@@ -200,6 +205,73 @@ Quorvin::LoginMethod DBSettingsWorker::getLoginMethod() const
 void DBSettingsWorker::setLoginMethod(Quorvin::LoginMethod loginMethod)
 {
     setStrValue(LoginMethodKey, toText(loginMethod));
+}
+
+QString DBSettingsWorker::getServerUserIssuer() const
+{
+    return getStrValue(ServerUserIssuerKey, "");
+}
+
+void DBSettingsWorker::setServerUserIssuer(const QString& server)
+{
+    setStrValue(ServerUserIssuerKey, server);
+}
+
+void DBSettingsWorker::switchServerUser(const QString& server)
+{
+    // A stop half-way would file the next server's user under the previous one.
+    conn.transaction([&] {
+        const QString issuer = getServerUserIssuer();
+        setIntValue(ServerUserPrefix + issuer, getServerId());
+        setStrValue(LoginMethodPrefix + issuer, toText(getLoginMethod()));
+        setServerUserId(getIntValue(ServerUserPrefix + server, 0));
+        setLoginMethod(Quorvin::parseLoginMethod(getStrValue(LoginMethodPrefix + server, "")));
+        setServerUserIssuer(server);
+    });
+}
+
+std::vector<SettingsValue> DBSettingsWorker::getServerUsers() const
+{
+    // A server's name may hold the wildcards of LIKE, so the prefixes are compared as they are.
+    return conn.query<SettingsValue>("SELECT * FROM SettingsValues WHERE key=? OR substr(key, 1, ?)=? OR "
+                                     "substr(key, 1, ?)=? ORDER BY key",
+                                     QString(ServerUserIssuerKey), int(qstrlen(ServerUserPrefix)),
+                                     QString(ServerUserPrefix), int(qstrlen(LoginMethodPrefix)),
+                                     QString(LoginMethodPrefix));
+}
+
+void DBSettingsWorker::replaceServerUsers(const std::vector<SettingsValue>& rows)
+{
+    conn.transaction([&] {
+        for (const SettingsValue& row : getServerUsers())
+            removeKey(row.key);
+        conn.insertAll(rows, orm::OnConflict::Replace);
+    });
+}
+
+void DBSettingsWorker::moveServerUsersFromPreferences()
+{
+    QStringList keys;
+    for (const QString& key : Preferences::keys()) {
+        if (key == ServerUserIssuerKey || key.startsWith(ServerUserPrefix) || key.startsWith(LoginMethodPrefix))
+            keys << key;
+    }
+    if (keys.isEmpty())
+        return;
+    if (getServerUserIssuer().isEmpty()) {
+        conn.transaction([&] {
+            for (const QString& key : keys) {
+                if (key.startsWith(ServerUserPrefix))
+                    setIntValue(key, Preferences::getInt(key));
+                else if (key.startsWith(LoginMethodPrefix))
+                    setStrValue(key, Preferences::getString(key));
+            }
+            setServerUserIssuer(Preferences::getString(ServerUserIssuerKey));
+        });
+    }
+    for (const QString& key : keys)
+        Preferences::deleteKey(key);
+    Preferences::save();
 }
 
 QString DBSettingsWorker::UI_Lang() const

@@ -3,9 +3,12 @@
 #include "engine/core/DateTime.h"
 #include "storage/records/GameType.h"
 #include "storage/records/LoginMethod.h"
+#include "storage/records/SettingsValue.h"
 #include "storage/workers/DBWorker.h"
 
 #include <QString>
+
+#include <vector>
 
 /// Declares the two accessors of a setting that has no rule beyond that of its type.
 #define SETTING(Type, key, defaultValue, getter, setter)                                                               \
@@ -145,6 +148,21 @@ public:
 
     Quorvin::LoginMethod getLoginMethod() const;
     void setLoginMethod(Quorvin::LoginMethod loginMethod);
+
+    // A user id means something only to the server that issued it. These rows name that server, and keep the user
+    // and the log-in that the device has at each server it used before. They describe the device rather than the
+    // learner's progress, so a received save does not bring its own.
+    QString getServerUserIssuer() const;
+    void setServerUserIssuer(const QString& server);
+    /// Files the current user and log-in under the issuer's name, takes up those filed under `server`, and makes
+    /// `server` the issuer, all at once.
+    void switchServerUser(const QString& server);
+    std::vector<SettingsValue> getServerUsers() const;
+    /// Puts these rows in the place of those of `getServerUsers`.
+    void replaceServerUsers(const std::vector<SettingsValue>& rows);
+    /// Earlier versions kept the rows above in the preferences, which a damaged file loses. Moves any that are
+    /// there into this store, unless it names an issuer already.
+    void moveServerUsersFromPreferences();
 
     /// The interface language's code.
     QString UI_Lang() const;
