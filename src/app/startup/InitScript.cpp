@@ -105,6 +105,7 @@ Routine InitScript::FirstInit()
     startRoutine(AnalyticsService::instance().Init());
     Session::instance().sessionTime = 0;
     DBController::Instance()->Init();
+    _firstStart = sw().isFirstStart();
     ServerEndpoint::instance().restoreOwnUser();
     AnalyticsService::instance().UpdateUserInfo();
     Localization::Instance()->Init();
@@ -123,7 +124,7 @@ Routine InitScript::SecondInit()
     Log::info("map db and shop, user levels and constant configs loded");
     splash->setProgress(0.25);
     SoundManager::instanse().setSoundOn(sw().getSoundOn());
-    if (_sessionNumber == 1) {
+    if (_firstStart) {
         Log::info("InitScript | StartGame | first start");
         firstStart();
     } else {
