@@ -107,7 +107,9 @@ Routine InitScript::FirstInit()
     DBController::Instance()->Init();
     _firstStart = sw().isFirstStart();
     ServerEndpoint::instance().restoreOwnUser();
-    AnalyticsService::instance().UpdateUserInfo();
+    // A first run has no first start to tell of until its bookkeeping below has recorded one.
+    if (!_firstStart)
+        AnalyticsService::instance().UpdateUserInfo();
     Localization::Instance()->Init();
     splash->Init();
     Templates::instantiate("Prefabs/singletons/BuildInfo", Screen::overlay());
@@ -127,6 +129,7 @@ Routine InitScript::SecondInit()
     if (_firstStart) {
         Log::info("InitScript | StartGame | first start");
         firstStart();
+        AnalyticsService::instance().UpdateUserInfo();
     } else {
         Log::info("session_number {0}", _sessionNumber);
     }
