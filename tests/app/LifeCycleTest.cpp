@@ -1,20 +1,27 @@
 #include "support/AppTest.h"
 
 #include "app/base/Logger.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Error.h"
+#include "platform/analytics/AnalyticsBackEnds.h"
 #include "storage/DBController.h"
 #include "support/FakeHttpServer.h"
 #include "support/fakes/FakeLocalNotifications.h"
 #include "support/fakes/Provide.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+
+#include <SQLiteCpp/Database.h>
 
 #include <sys/file.h>
 
 namespace {
 
 using LifeCycle = AppTest;
+using testing::ElementsAre;
 
 /// Fails unless each text stands in a line of `log` after the line that held the text before it.
 void expectInOrder(const QStringList& log, const QStringList& texts)
@@ -113,6 +120,74 @@ TEST_F(LifeCycle, FirstStartIsRecordedOnce)
     app.restartAt({2027, 3, 12, 9, 0});
     EXPECT_EQ(app.events("first_start").size(), 1u);
     EXPECT_EQ(sw().getFirstStartTime().date(), DateTime(2027, 3, 10));
+}
+
+// What the back end's file says of the learner, run by run: each "set" user property, in the order written.
+QStringList userPropertiesIn(const QString& dataFolder, const QString& property)
+{
+    QFile file(dataFolder + "/analytics/Amplitude.jsonl");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList values;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QJsonObject record = QJsonDocument::fromJson(line).object();
+        if (record["kind"] == "set" && record["name"] == property)
+            values << record["params"]["value"].toVariant().toString();
+    }
+    return values;
+}
+
+TEST_F(LifeCycle, EveryRunTellsTheLearnersCohortFromTheFirstOn)
+{
+    app.beforeStart = [] { AnalyticsBackEnds::provide(AnalyticsBackEnds::create()); };
+    app.start();
+    const auto said = [&](const QString& property) { return userPropertiesIn(app.options.dataFolder, property); };
+    EXPECT_THAT(said("DayNumber"), ElementsAre("0"));
+    EXPECT_THAT(said("FirstSeen"), ElementsAre("2027-03-10"));
+    ASSERT_EQ(said("FirstStartTime").size(), 1);
+    EXPECT_THAT(said("FirstStartTime")[0].toStdString(), testing::StartsWith("10/3/2027 12:00:"));
+    EXPECT_THAT(said("SessionNumber"), ElementsAre("1"));
+
+    app.restartAt({2027, 3, 12, 9, 0});
+    EXPECT_THAT(said("DayNumber"), ElementsAre("0", "1"));
+    EXPECT_THAT(said("FirstSeen"), ElementsAre("2027-03-10", "2027-03-10"));
+    EXPECT_THAT(said("SessionNumber"), ElementsAre("1", "2"));
+}
+
+// Whatever a damaged setting holds, a used folder stays used: no start after the damage counts as the first, so the
+// migrations run, the first start keeps its time and the sessions go on counting.
+TEST_F(LifeCycle, NoDamagedSettingMakesAUsedFolderLookNew)
+{
+    const std::pair<const char*, bool> damages[] = {
+        // The statements, and whether they leave the first start's time readable.
+        {"UPDATE SettingsValues SET intValue='x' WHERE key='SessionNumber'", true},
+        {"UPDATE SettingsValues SET intValue='' WHERE key='SessionNumber'", true},
+        {"UPDATE SettingsValues SET intValue=NULL WHERE key='SessionNumber'", true},
+        {"UPDATE SettingsValues SET intValue=99999999999999999999 WHERE key='SessionNumber'", true},
+        {"UPDATE SettingsValues SET intValue=2147483647 WHERE key='SessionNumber'", true},
+        {"UPDATE SettingsValues SET intValue=0 WHERE key='SessionNumber'", true},
+        {"UPDATE SettingsValues SET intValue=-1 WHERE key='SessionNumber';"
+         "UPDATE SettingsValues SET dtValue='10.03.2027 12:00' WHERE key='FirstStartTime'",
+         false},
+    };
+    for (const auto& [damage, keepsFirstStart] : damages) {
+        SCOPED_TRACE(damage);
+        app.switchDevice();
+        app.seedReturningLearner();
+        DateTime firstStart;
+        app.seed([&] { firstStart = sw().getFirstStartTime(); });
+        SQLite::Database(app.options.dataFolder.toStdString() + "/questionsDB.db3", SQLite::OPEN_READWRITE)
+            .exec(damage);
+        const qsizetype seen = app.log.lines().size();
+
+        app.start();
+        app.restartAt(Clock::now().addDays(1));
+        const QString since = linesSince(app, seen).join('\n');
+        EXPECT_FALSE(since.contains("InitScript | StartGame | first start"));
+        EXPECT_FALSE(since.contains("(InitScript.Instance.FirstStart)"));
+        EXPECT_GT(sw().getSessionNumber(), 1);
+        EXPECT_EQ(sw().getFirstStartTime(), keepsFirstStart ? firstStart : DateTime());
+    }
 }
 
 TEST_F(LifeCycle, LosingFocusStoresTheClocksAndRegainingItBeginsASession)

@@ -63,6 +63,49 @@ TEST_F(SettingsTest, KeysWithRulesOfTheirOwn)
     EXPECT_EQ(sw().getLoginMethod(), Quorvin::LoginMethod::NotLogged);
 }
 
+// What the app cannot have written (a text in a number's column, a number beyond the type, no value, bytes) reads as
+// the accessor's default, of every type.
+TEST_F(SettingsTest, AValueThatCannotBeReadStandsForTheDefault)
+{
+    const std::pair<QString, const char*> damages[] = {
+        {"Course", "intValue='x'"},
+        {"Course", "intValue=''"},
+        {"Course", "intValue=2.5"},
+        {"Course", "intValue=99999999999999999999"},
+        {"Course", "intValue=4294967298"},
+        {"Course", "intValue=NULL"},
+        {"SoundOn", "intValue='no'"},
+        {"SoundOn", "intValue=NULL"},
+        {"MapType", "strValue=NULL"},
+        {"MapType", "strValue=x'80ff'"},
+        {"FirstStartTime", "dtValue='2027-03-01 09:00'"},
+        {"FirstStartTime", "dtValue=-1"},
+        {"FirstStartTime", "dtValue=9223372036854775807"},
+        {"FirstStartTime", "dtValue=1e30"},
+        {"volume", "floatValue='loud'"},
+        {"volume", "floatValue=1e300"},
+    };
+    for (const auto& [key, damage] : damages) {
+        SCOPED_TRACE(formatText("{0}: {1}", key, damage).toStdString());
+        sw().setCourseNumber(3);
+        sw().setSoundOn(false);
+        sw().setMapType("small_map");
+        sw().setFirstStartTime({2027, 3, 1, 9, 0});
+        sw().setFloatValue("volume", 0.5);
+        sql(formatText("UPDATE SettingsValues SET {0} WHERE key='{1}'", damage, key));
+        const qsizetype seen = log.lines().size();
+
+        EXPECT_EQ(sw().getCourseNumber(), key == "Course" ? 1 : 3);
+        EXPECT_EQ(sw().getSoundOn(), key == "SoundOn");
+        EXPECT_EQ(sw().getMapType(), key == "MapType" ? "big_map" : "small_map");
+        EXPECT_EQ(sw().getFirstStartTime().isSet(), key != "FirstStartTime");
+        EXPECT_EQ(sw().getFloatValue("volume", 1), key == "volume" ? 1 : 0.5);
+        EXPECT_THAT(log.lines().mid(seen).join('\n').toStdString(),
+                    testing::HasSubstr(
+                        formatText("DBSettingsWorker | {0} | the stored value cannot be read", key).toStdString()));
+    }
+}
+
 class WordHistoryTest : public StorageTest {
 protected:
     static void answerInLesson(int word, GameType type, int hints = 0, int errors = 0)

@@ -105,8 +105,11 @@ Routine InitScript::FirstInit()
     startRoutine(AnalyticsService::instance().Init());
     Session::instance().sessionTime = 0;
     DBController::Instance()->Init();
+    _firstStart = sw().isFirstStart();
     ServerEndpoint::instance().restoreOwnUser();
-    AnalyticsService::instance().UpdateUserInfo();
+    // A first run has no first start to tell of until its bookkeeping below has recorded one.
+    if (!_firstStart)
+        AnalyticsService::instance().UpdateUserInfo();
     Localization::Instance()->Init();
     splash->Init();
     Templates::instantiate("Prefabs/singletons/BuildInfo", Screen::overlay());
@@ -123,9 +126,10 @@ Routine InitScript::SecondInit()
     Log::info("map db and shop, user levels and constant configs loded");
     splash->setProgress(0.25);
     SoundManager::instanse().setSoundOn(sw().getSoundOn());
-    if (_sessionNumber == 1) {
+    if (_firstStart) {
         Log::info("InitScript | StartGame | first start");
         firstStart();
+        AnalyticsService::instance().UpdateUserInfo();
     } else {
         Log::info("session_number {0}", _sessionNumber);
     }

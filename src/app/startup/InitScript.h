@@ -35,4 +35,6 @@ private:
     Ref<SplashScreen> splash;
     StartupTimes _times;
     int _sessionNumber = 0;
+    /// Taken once the progress file is open, before anything of this run is stored.
+    bool _firstStart = false;
 };

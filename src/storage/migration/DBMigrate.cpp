@@ -84,8 +84,7 @@ DBMigrate::DBMigrate(orm::Connection& connection) : conn(connection) {}
 
 void DBMigrate::migrate()
 {
-    const bool firstStart = DBSettingsWorker(conn).getSessionNumber() == 1;
-    if (firstStart) {
+    if (DBSettingsWorker(conn).isFirstStart()) {
         Log::info("migrate_new_words_and_courses | (InitScript.Instance.FirstStart)");
         Preferences::setString(MergedVersionKey, Application::version());
         return;

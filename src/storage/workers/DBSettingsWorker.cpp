@@ -3,12 +3,14 @@
 #include "app/base/AppConfig.h"
 #include "app/base/CommandDispatcher.h"
 #include "app/base/Utils.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Preferences.h"
 #include "storage/orm/Connection.h"
 #include "storage/records/SettingsValue.h"
 #include "storage/records/UserInfo.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -23,6 +25,37 @@ constexpr auto CategoryKey = "CurrentWordsCategory";
 constexpr auto ServerUserIssuerKey = "ServerUserIssuer";
 constexpr auto ServerUserPrefix = "ServerUserAt ";
 constexpr auto LoginMethodPrefix = "LoginMethodAt ";
+constexpr auto SessionNumberKey = "SessionNumber";
+constexpr auto FirstStartTimeKey = "FirstStartTime";
+
+// Each statement finds the key's row only when its value column holds what the accessor can read. Any other value (a
+// text where a number belongs, a number beyond the type, no value at all) cannot have been written by the app, and the
+// key then reads as its default, as if it were missing.
+constexpr auto ReadableInt = "SELECT intValue FROM SettingsValues WHERE key=? AND typeof(intValue)='integer' "
+                             "AND intValue BETWEEN -2147483648 AND 2147483647";
+constexpr auto ReadableBool = "SELECT intValue FROM SettingsValues WHERE key=? AND typeof(intValue)='integer'";
+constexpr auto ReadableStr =
+    "SELECT strValue FROM SettingsValues WHERE key=? AND typeof(strValue) IN ('text', 'integer', 'real')";
+constexpr auto ReadableDT =
+    "SELECT dtValue FROM SettingsValues WHERE key=? AND typeof(dtValue)='integer' AND dtValue BETWEEN 0 AND ?";
+constexpr auto ReadableFloat = "SELECT floatValue FROM SettingsValues WHERE key=? "
+                               "AND typeof(floatValue) IN ('real', 'integer') AND abs(floatValue) <= ?";
+
+template <class T, class... Bounds>
+std::optional<T> readable(orm::Connection& conn, std::string_view sql, const QString& key, const Bounds&... bounds)
+{
+    std::optional<T> value = conn.first<T>(sql, key, bounds...);
+    if (!value && conn.scalar<bool>("SELECT 1 FROM SettingsValues WHERE key=?", key))
+        Log::error("DBSettingsWorker | {0} | the stored value cannot be read and the default stands for it", key);
+    return value;
+}
+
+/// Counters stop at the ends of their type.
+int sumWithin(int value, int added)
+{
+    return int(
+        std::clamp<qint64>(qint64(value) + added, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 QString botAttackedKey(int attackId)
 {
@@ -43,7 +76,7 @@ QString botAnswerTimeKey(const QString& challengeId)
 
 int DBSettingsWorker::getIntValue(const QString& key, int def) const
 {
-    return conn.first<int>("SELECT intValue FROM SettingsValues WHERE key=?", key).value_or(def);
+    return readable<int>(conn, ReadableInt, key).value_or(def);
 }
 
 void DBSettingsWorker::setIntValue(const QString& key, int value)
@@ -61,7 +94,8 @@ void DBSettingsWorker::setIntValueNew(const QString& key, int value)
 
 bool DBSettingsWorker::getBoolValue(const QString& key, bool def) const
 {
-    return getIntValue(key, def) != 0;
+    const std::optional<qint64> value = readable<qint64>(conn, ReadableBool, key);
+    return value ? *value != 0 : def;
 }
 
 void DBSettingsWorker::setBoolValue(const QString& key, bool value)
@@ -71,7 +105,7 @@ void DBSettingsWorker::setBoolValue(const QString& key, bool value)
 
 QString DBSettingsWorker::getStrValue(const QString& key, const QString& def) const
 {
-    return conn.first<QString>("SELECT strValue FROM SettingsValues WHERE key=?", key).value_or(def);
+    return readable<QString>(conn, ReadableStr, key).value_or(def);
 }
 
 void DBSettingsWorker::setStrValue(const QString& key, const QString& value)
@@ -84,7 +118,8 @@ void DBSettingsWorker::setStrValue(const QString& key, const QString& value)
 
 DateTime DBSettingsWorker::getDTValue(const QString& key) const
 {
-    return conn.scalar<DateTime>("SELECT dtValue FROM SettingsValues WHERE key=?", key);
+    static const qint64 lastTick = DateTime::fromTicks(std::numeric_limits<qint64>::max()).ticks();
+    return readable<DateTime>(conn, ReadableDT, key, lastTick).value_or(DateTime());
 }
 
 void DBSettingsWorker::setDTValue(const QString& key, DateTime value)
@@ -94,7 +129,7 @@ void DBSettingsWorker::setDTValue(const QString& key, DateTime value)
 
 float DBSettingsWorker::getFloatValue(const QString& key, float def) const
 {
-    return conn.first<float>("SELECT floatValue FROM SettingsValues WHERE key=?", key).value_or(def);
+    return readable<float>(conn, ReadableFloat, key, double(std::numeric_limits<float>::max())).value_or(def);
 }
 
 void DBSettingsWorker::setFloatValue(const QString& key, float value)
@@ -108,6 +143,26 @@ void DBSettingsWorker::setFloatValue(const QString& key, float value)
 void DBSettingsWorker::removeKey(const QString& key)
 {
     conn.execute("DELETE FROM SettingsValues WHERE key=?", key);
+}
+
+bool DBSettingsWorker::hasKey(const QString& key) const
+{
+    return conn.scalar<bool>("SELECT 1 FROM SettingsValues WHERE key=?", key);
+}
+
+bool DBSettingsWorker::isFirstStart() const
+{
+    return !hasKey(SessionNumberKey) && !hasKey(FirstStartTimeKey);
+}
+
+void DBSettingsWorker::addSessionNumber(int sessions)
+{
+    setSessionNumber(sumWithin(getSessionNumber(), sessions));
+}
+
+void DBSettingsWorker::addLevel(int levels)
+{
+    setLevel(sumWithin(getLevel(), levels));
 }
 
 int DBSettingsWorker::getLastPlayedLesson() const
@@ -135,6 +190,11 @@ void DBSettingsWorker::setLaterPlayedLesson(int lesson)
 int DBSettingsWorker::getPvPVins() const
 {
     return getIntValue(PvPVinsKey, 0);
+}
+
+void DBSettingsWorker::addPvPVins(int wins)
+{
+    setPvPVins(sumWithin(getPvPVins(), wins));
 }
 
 void DBSettingsWorker::setPvPVins(int wins)

@@ -44,6 +44,8 @@ public:
     /// Storing 0 removes the key.
     void setFloatValue(const QString& key, float value);
     void removeKey(const QString& key);
+    /// Whether the key has a row, whatever that row holds.
+    bool hasKey(const QString& key) const;
 
     // clang-format off
     SETTING(int, "ServerId", 0, ServerUserId, setServerUserId)
@@ -115,8 +117,11 @@ public:
 
     /// The game server's user id; 0 until the learner is registered.
     int getServerId() const { return ServerUserId(); }
-    void addSessionNumber(int sessions) { setSessionNumber(getSessionNumber() + sessions); }
-    void addLevel(int levels) { setLevel(getLevel() + levels); }
+    void addSessionNumber(int sessions);
+    void addLevel(int levels);
+    /// No session has begun in this data folder: the very first run, before its first activity start. Only rows that
+    /// are missing tell so, never a damaged value.
+    bool isFirstStart() const;
 
     /// The highest lesson played.
     int getLastPlayedLesson() const;
@@ -129,7 +134,7 @@ public:
     /// Won duels, counted up to six.
     int getPvPVins() const;
     void setPvPVins(int wins);
-    void addPvPVins(int wins) { setPvPVins(getPvPVins() + wins); }
+    void addPvPVins(int wins);
     GameType getRaitingPvpType() const;
     void setRaitingPvpType(GameType type);
     QString getRankId() const;
