@@ -20,7 +20,7 @@ constexpr int triesPerCode = 5;
 // Without these limits a guesser could buy new tries by asking for new codes.
 constexpr auto countingPeriod = 1h;
 constexpr int codesPerAddress = 5;
-constexpr int codesPerAccount = 10;
+constexpr int codesPerAccount = 20;
 // Wrong tries at an account's codes, which a guesser might spread over codes that others asked for.
 constexpr int missesPerAddress = 10;
 constexpr auto missPeriodPerAddress = 15min;
