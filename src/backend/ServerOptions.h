@@ -49,7 +49,8 @@ struct ServerOptions {
     PasswordCost passwordCost = PasswordCost::Standard;
 
     /// Both are called on the server's own threads, possibly on several at once.
-    std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    Clock clock = [] { return std::chrono::system_clock::now(); };
     std::function<void(const std::string& line)> log = [](const std::string&) {};
 };
 

@@ -171,6 +171,9 @@ TEST(BackendThrottle, AllowsABurstThenOneEventAPieceAndKeepsFewKeys)
     EXPECT_EQ(throttle.wait("a", 1009), 1);
     EXPECT_FALSE(throttle.take("a", 1010));
     EXPECT_EQ(throttle.wait("a", 1010), 10);
+    throttle.refund("a", 1010);
+    EXPECT_FALSE(throttle.take("a", 1010));
+    EXPECT_EQ(throttle.wait("a", 1010), 10);
 
     // With room for two keys a third pushes out the one nearest to a clean slate, never the busiest.
     throttle.count("b", 1010);

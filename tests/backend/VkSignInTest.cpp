@@ -176,6 +176,20 @@ TEST_F(BackendVk, SignsInOnlyTheUserThatVkVouchesFor)
         EXPECT_EQ(written.find(secret), std::string::npos) << secret;
 }
 
+TEST_F(BackendVk, TokensTurnedDownFromOneAddressLeaveTheOwnerFree)
+{
+    const int device = newPlayer("Ana");
+    callingFrom = "127.0.0.2";
+    EXPECT_EQ(withVk(device, 1001, "ana&token=+1 %").id(), device);
+    for (int guess = 0; guess < 20; ++guess)
+        EXPECT_TRUE(isRefused(withVk(device, 1001, guess % 2 ? "bob-token" : "stolen-token"), 403));
+    const std::size_t asked = vk.questions().size();
+    EXPECT_TRUE(isRefused(withVk(device, 1001, "ana&token=+1 %"), 429));
+    EXPECT_EQ(vk.questions().size(), asked);
+    callingFrom.clear();
+    EXPECT_EQ(withVk(device, 1001, "ana&token=+1 %").id(), device);
+}
+
 TEST_F(BackendVk, TrustsOnlyACertificateThatTheSystemTrusts)
 {
     const OwnCertificate own;

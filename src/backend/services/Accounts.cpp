@@ -63,7 +63,7 @@ Accounts::Accounts(Router& router, Database& database, const ServerOptions& opti
       _database(database),
       _players(database),
       _resetCodes(database, options.dataDir / "outbox"),
-      _vkTokens(options.vkApiUrl, options.vkServiceToken, options.providerTimeout),
+      _vkTokens(options),
       _passwordsByAddress(passwordsPerAddress, passwordPeriod),
       _passwordsByAccount(passwordsPerAccount, passwordPeriod)
 {
@@ -123,7 +123,7 @@ void Accounts::refuseIfGuessingPasswords(const std::string& email, const std::st
 Reply Accounts::signInBySocialNetwork(const Request& request)
 {
     const JsonBody body(request.body);
-    const auto identity = SocialIdentity::verified(body, _options.testMode, _vkTokens);
+    const auto identity = SocialIdentity::verified(body, _options.testMode, _vkTokens, request.caller);
     return _database.transact([&] {
         auto known =
             _database.query("SELECT user_id, provider_user_id FROM social_accounts WHERE provider = ? AND account = ?",

@@ -25,7 +25,7 @@ constexpr std::array providers{
 
 } // namespace
 
-SocialIdentity SocialIdentity::verified(const JsonBody& body, bool testMode, const VkTokens& vk)
+SocialIdentity SocialIdentity::verified(const JsonBody& body, bool testMode, VkTokens& vk, const std::string& caller)
 {
     const auto provider =
         std::ranges::find_if(providers, [&](const Provider& each) { return body.has(each.userIdKey); });
@@ -39,11 +39,9 @@ SocialIdentity SocialIdentity::verified(const JsonBody& body, bool testMode, con
         return {provider->name, token.substr(prefix.size()), claimedId};
 
     if (provider->name == std::string_view("vk") && vk.canCheck() && !token.empty()) {
+        vk.confirm(token, claimedId, caller);
         // VK's user ids are the accounts themselves.
-        const std::string owner = vk.ownerOf(token);
-        if (owner != claimedId)
-            throw Refusal(Status::Forbidden, "The token belongs to another user");
-        return {provider->name, owner, owner};
+        return {provider->name, claimedId, claimedId};
     }
     throw Refusal(Status::Forbidden, "The token cannot be verified");
 }

@@ -10,6 +10,9 @@ namespace backend {
 namespace {
 
 constexpr std::string_view apiVersion = "5.131";
+// Checks that VK turns down or leaves unanswered, by caller.
+constexpr int failedChecksPerAddress = 20;
+constexpr std::chrono::minutes failedCheckPeriod{15};
 
 std::string escaped(const std::string& text)
 {
@@ -25,9 +28,13 @@ bool isLoopback(std::string_view authority)
 
 } // namespace
 
-VkTokens::VkTokens(const std::string& apiUrl, std::string serviceToken, std::chrono::milliseconds timeout)
-    : _serviceToken(std::move(serviceToken)), _timeout(timeout)
+VkTokens::VkTokens(const ServerOptions& options)
+    : _serviceToken(options.vkServiceToken),
+      _timeout(options.providerTimeout),
+      _clock(options.clock),
+      _failedChecks(failedChecksPerAddress, failedCheckPeriod)
 {
+    const std::string& apiUrl = options.vkApiUrl;
     const std::size_t schemeEnd = apiUrl.find("://");
     const std::string scheme = apiUrl.substr(0, schemeEnd);
     const std::size_t authorityStart = schemeEnd == std::string::npos ? 0 : schemeEnd + 3;
@@ -39,6 +46,18 @@ VkTokens::VkTokens(const std::string& apiUrl, std::string serviceToken, std::chr
     _path = apiUrl.substr(pathStart);
     while (_path.ends_with('/'))
         _path.pop_back();
+}
+
+/// A check counts as failed until VK has vouched for the token, so that checks made at once cannot slip past the
+/// limit.
+void VkTokens::confirm(const std::string& userToken, const std::string& userId, const std::string& caller)
+{
+    const std::int64_t now = std::chrono::floor<std::chrono::seconds>(_clock()).time_since_epoch().count();
+    if (const auto wait = _failedChecks.take(caller, now))
+        throw Refusal::tooSoon("Too many tokens were turned down; try again later", *wait);
+    if (ownerOf(userToken) != userId)
+        throw Refusal(Status::Forbidden, "The token belongs to another user");
+    _failedChecks.refund(caller, now);
 }
 
 std::string VkTokens::ownerOf(const std::string& userToken) const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "backend/ServerOptions.h"
+#include "backend/store/Throttle.h"
+
 #include <chrono>
 #include <string>
 
@@ -8,20 +11,28 @@ namespace backend {
 /// Asks VK whose a user's access token is, under the service token of the app that the user signed in to.
 class VkTokens {
 public:
-    /// `apiUrl` is VK's API root. It must be HTTPS unless it is on loopback, else this throws.
-    VkTokens(const std::string& apiUrl, std::string serviceToken, std::chrono::milliseconds timeout);
+    /// Takes VK's API root, the service token and the time-out from `options`. The root must be HTTPS unless it
+    /// is on loopback, else this throws.
+    explicit VkTokens(const ServerOptions& options);
 
     bool canCheck() const { return !_serviceToken.empty(); }
-    /// The VK user id that `userToken` belongs to, in decimal. Refuses the call with 403 when VK does not vouch
-    /// for the token and with 503 when VK cannot be asked or gives no answer that can be read.
-    std::string ownerOf(const std::string& userToken) const;
+    /// Refuses the call unless VK says that `userToken` belongs to the VK user `userId`, in decimal: with 403 when
+    /// VK does not vouch for it so, with 503 when VK cannot be asked or gives no answer that can be read, and with
+    /// 429 when `caller` has had too many tokens turned down of late.
+    void confirm(const std::string& userToken, const std::string& userId, const std::string& caller);
 
 private:
+    /// The VK user id that `userToken` belongs to.
+    std::string ownerOf(const std::string& userToken) const;
+
     /// Scheme, host and port.
     std::string _origin;
     std::string _path;
     std::string _serviceToken;
     std::chrono::milliseconds _timeout;
+    ServerOptions::Clock _clock;
+    /// Every check holds a thread while VK answers, and VK limits the checks of each service token.
+    Throttle _failedChecks;
 };
 
 } // namespace backend

@@ -30,6 +30,20 @@ std::optional<int> Throttle::take(const std::string& key, std::int64_t now)
     return wait;
 }
 
+void Throttle::refund(const std::string& key, std::int64_t now)
+{
+    const std::scoped_lock lock(_mutex);
+    const auto found = _cleanAt.find(key);
+    if (found == _cleanAt.end())
+        return;
+    _byTime.erase({found->second, key});
+    found->second -= _interval;
+    if (found->second <= now)
+        _cleanAt.erase(found);
+    else
+        _byTime.emplace(found->second, key);
+}
+
 void Throttle::forget(const std::string& key)
 {
     const std::scoped_lock lock(_mutex);

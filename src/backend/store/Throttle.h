@@ -25,6 +25,8 @@ public:
     void count(const std::string& key, std::int64_t now);
     /// Counts the event unless the key must wait, and then returns the wait.
     std::optional<int> take(const std::string& key, std::int64_t now);
+    /// Takes back one event that was counted.
+    void refund(const std::string& key, std::int64_t now);
     void forget(const std::string& key);
 
 private:
