@@ -31,6 +31,8 @@ struct ServerOptions {
     /// Where VK's token check is asked, and the service token that it takes. Without the token VK sign-in is refused.
     std::string vkApiUrl = "https://api.vk.com";
     std::string vkServiceToken;
+    /// How long a provider may take to answer a token check.
+    std::chrono::milliseconds providerTimeout{10'000};
 
     /// Apps older than this are blocked until they are updated.
     std::string requiredVersion = "0.0.0";
@@ -47,7 +49,8 @@ struct ServerOptions {
     PasswordCost passwordCost = PasswordCost::Standard;
 
     /// Both are called on the server's own threads, possibly on several at once.
-    std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    Clock clock = [] { return std::chrono::system_clock::now(); };
     std::function<void(const std::string& line)> log = [](const std::string&) {};
 };
 

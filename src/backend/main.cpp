@@ -1,4 +1,5 @@
 #include "backend/Server.h"
+#include "backend/api/Caller.h"
 #include "backend/net/Descriptor.h"
 
 #include <QCommandLineParser>
@@ -27,6 +28,11 @@ void describeOptions(QCommandLineParser& parser)
         {"push-port", "Push socket port; 41714 by default, one higher in test mode, 0 takes a free one.", "N"},
         {"public-url", "The root URL that the apps use, when a proxy stands in front.", "URL"},
         {"test-mode", "Accept the tokens of the stand-in social providers."},
+        {"trusted-proxy", "A proxy whose X-Forwarded-For names the real caller; repeat it or separate with commas.",
+         "ADDR"},
+        {"vk-api-url", "Where VK's token check is asked; https://api.vk.com by default.", "URL"},
+        {"vk-service-token", "The service token of the app's VK application. Without it VK sign-in is refused.",
+         "TOKEN"},
         {"device-limit", "How many devices may use one transfer code; 3 by default.", "N"},
         {"required-version", "Block apps older than this version.", "VERSION"},
         {"outdated-version", "Offer an update to apps at or below this version.", "VERSION"},
@@ -64,6 +70,16 @@ backend::ServerOptions readOptions(const QCommandLineParser& parser)
     readText("outdated-version", options.outdatedVersion);
     readText("update-link", options.updateLink);
     readText("update-language", options.updateLanguage);
+    readText("vk-api-url", options.vkApiUrl);
+    readText("vk-service-token", options.vkServiceToken);
+    for (const QString& value : parser.values("trusted-proxy")) {
+        for (const QString& proxy : value.split(',', Qt::SkipEmptyParts)) {
+            const auto address = backend::normalAddress(proxy.trimmed().toStdString());
+            if (!address)
+                throw std::invalid_argument("--trusted-proxy takes numeric addresses, not " + proxy.toStdString());
+            options.trustedProxies.push_back(*address);
+        }
+    }
     return options;
 }
 

@@ -10,10 +10,15 @@
 
 namespace backend::testing {
 
-Wire::Wire(int port) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+Wire::Wire(int port, const std::string& from) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
     const timeval patience{20, 0};
     ::setsockopt(_socket.number(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    if (!from.empty()) {
+        sockaddr_in local{AF_INET, 0, {}, {}};
+        EXPECT_EQ(::inet_pton(AF_INET, from.c_str(), &local.sin_addr), 1) << from;
+        EXPECT_EQ(::bind(_socket.number(), reinterpret_cast<const sockaddr*>(&local), sizeof local), 0) << from;
+    }
     const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
     EXPECT_EQ(::connect(_socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 }
@@ -62,7 +67,7 @@ void BackendFixture::restart()
 
 Answer BackendFixture::exchange(std::string_view bytes)
 {
-    Wire wire(server->port());
+    Wire wire(server->port(), callingFrom);
     wire.write(bytes);
     const std::string reply = wire.readAll();
     const std::size_t headEnd = reply.find("\r\n\r\n");
@@ -105,6 +110,14 @@ Fields BackendFixture::signature(const std::string& method, const std::string& p
 Answer BackendFixture::call(const std::string& method, const std::string& path, const std::string& body)
 {
     return send(method, path, signature(method, path, body), body);
+}
+
+Answer BackendFixture::callWith(const Fields& headers, const std::string& method, const std::string& path,
+                                const std::string& body)
+{
+    Fields all = signature(method, path, body);
+    all.insert(all.end(), headers.begin(), headers.end());
+    return send(method, path, all, body);
 }
 
 Answer BackendFixture::upload(const std::string& path, const std::string& dataHash, const Fields& fields)

@@ -19,7 +19,8 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 /// A TCP connection to a loopback port, for push sockets and for requests written byte by byte.
 class Wire {
 public:
-    explicit Wire(int port);
+    /// `from` is the loopback address to call from; empty leaves it to the system.
+    explicit Wire(int port, const std::string& from = "");
 
     void write(std::string_view bytes);
     /// Everything up to the end of the stream.
@@ -55,6 +56,9 @@ protected:
     Answer sendForm(const std::string& path, Fields headers, const Fields& fields);
 
     Answer call(const std::string& method, const std::string& path, const std::string& body = "");
+    /// A signed call with headers of its own.
+    Answer callWith(const Fields& headers, const std::string& method, const std::string& path,
+                    const std::string& body = "");
     Answer get(const std::string& path) { return call("GET", path); }
     Answer post(const std::string& path, const Json& body = Json::object()) { return call("POST", path, body.dump()); }
     Answer put(const std::string& path, const Json& body) { return call("PUT", path, body.dump()); }
@@ -71,6 +75,8 @@ protected:
 
     QTemporaryDir folder;
     ServerOptions options;
+    /// The loopback address that calls come from, such as "127.0.0.2"; empty leaves it to the system.
+    std::string callingFrom;
 
 private:
     Fields signature(const std::string& method, const std::string& path, const std::string& payload);

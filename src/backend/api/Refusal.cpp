@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace backend {
 
 Refusal::Refusal(Status status, const std::string& message, std::optional<int> code)
@@ -9,10 +11,19 @@ Refusal::Refusal(Status status, const std::string& message, std::optional<int> c
 {
 }
 
+Refusal Refusal::tooSoon(const std::string& message, int retryAfterSeconds)
+{
+    Refusal refusal(Status::TooManyRequests, message);
+    refusal._retryAfterSeconds = std::max(1, retryAfterSeconds);
+    return refusal;
+}
+
 Reply Refusal::reply() const
 {
-    const char* kind = _status == Status::ServerFault ? "Server fault" : "Refused";
-    return Reply::json({{"status", _status}, {"code", _code}, {"error", kind}, {"message", what()}}, _status);
+    const char* kind = static_cast<int>(_status) >= static_cast<int>(Status::ServerFault) ? "Server fault" : "Refused";
+    Reply reply = Reply::json({{"status", _status}, {"code", _code}, {"error", kind}, {"message", what()}}, _status);
+    reply.retryAfterSeconds = _retryAfterSeconds;
+    return reply;
 }
 
 } // namespace backend

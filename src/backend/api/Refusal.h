@@ -12,12 +12,15 @@ class Refusal : public std::runtime_error {
 public:
     /// `code` tells apart the refusals that a log-in flow has a message for. It defaults to the status.
     Refusal(Status status, const std::string& message, std::optional<int> code = std::nullopt);
+    /// A 429 that tells the caller how many seconds to wait.
+    static Refusal tooSoon(const std::string& message, int retryAfterSeconds);
 
     Reply reply() const;
 
 private:
     Status _status;
     int _code;
+    std::optional<int> _retryAfterSeconds;
 };
 
 } // namespace backend

@@ -21,6 +21,7 @@ enum class Status {
     TooLarge = 413,
     TooManyRequests = 429,
     ServerFault = 500,
+    Unavailable = 503,
 };
 
 /// A message for the push sockets of one user.

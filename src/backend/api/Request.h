@@ -20,6 +20,8 @@ struct Request {
     std::string peerAddress;
     /// The "X-Forwarded-For" header as it came; trusted only from an address in `ServerOptions::trustedProxies`.
     std::string forwardedFor;
+    /// Who made the call, as the throttles count callers; the router fills it in from the two above.
+    std::string caller;
     std::string_view body;
     /// Query parameters, form fields and uploaded files.
     std::map<std::string_view, std::string_view> fields;

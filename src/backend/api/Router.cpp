@@ -2,6 +2,7 @@
 
 #include "backend/Secrets.h"
 #include "backend/Text.h"
+#include "backend/api/Caller.h"
 #include "backend/api/Refusal.h"
 #include "backend/api/Signature.h"
 #include "backend/net/PushHub.h"
@@ -46,6 +47,7 @@ Router::Router(const ServerOptions& options, Database& database, PushHub& pushHu
 Reply Router::answer(Request request) const
 {
     const Route* route = findRoute(request);
+    request.caller = callerOf(request, _options.trustedProxies);
     Reply reply;
     std::string reason;
     try {

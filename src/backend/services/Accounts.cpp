@@ -20,6 +20,11 @@ constexpr int expiredResetCode = 2;
 constexpr std::size_t longestEmail = 254;
 constexpr std::size_t shortestPassword = 6;
 
+// Log-ins, right or wrong, that an address may try for one account, and all addresses together.
+constexpr int passwordsPerAddress = 10;
+constexpr int passwordsPerAccount = 100;
+constexpr std::chrono::minutes passwordPeriod{15};
+
 bool containsAnyOf(std::string_view text, std::string_view characters)
 {
     return text.find_first_of(characters) != std::string_view::npos;
@@ -54,12 +59,18 @@ Reply loggedIn(int userId)
 } // namespace
 
 Accounts::Accounts(Router& router, Database& database, const ServerOptions& options)
-    : _options(options), _database(database), _players(database), _resetCodes(database, options.dataDir / "outbox")
+    : _options(options),
+      _database(database),
+      _players(database),
+      _resetCodes(database, options.dataDir / "outbox"),
+      _vkTokens(options),
+      _passwordsByAddress(passwordsPerAddress, passwordPeriod),
+      _passwordsByAccount(passwordsPerAccount, passwordPeriod)
 {
     constexpr auto slow = Router::Kind::OwnTransactions;
     router.add("POST /users/register-by-email", this, &Accounts::registerByEmail, slow);
     router.add("PUT /users/log-in-by-email", this, &Accounts::logInByEmail, slow);
-    router.add("PUT /users/sign-in-by-social-network", this, &Accounts::signInBySocialNetwork);
+    router.add("PUT /users/sign-in-by-social-network", this, &Accounts::signInBySocialNetwork, slow);
     router.add("PUT /users/generate-email-recovery-code", this, &Accounts::sendResetCode);
     router.add("PUT /users/check-email-recovery-code", this, &Accounts::checkResetCode);
     router.add("POST /users/change-password", this, &Accounts::changePassword, slow);
@@ -83,40 +94,56 @@ Reply Accounts::registerByEmail(const Request& request)
 Reply Accounts::logInByEmail(const Request& request)
 {
     const JsonBody body(request.body);
+    const std::string email = folded(body.text("email"));
     const auto [userId, hash] = _database.transact([&] {
-        auto row = _database.query("SELECT user_id, password_hash FROM email_accounts WHERE email = ?",
-                                   folded(body.text("email")));
+        auto row = _database.query("SELECT user_id, password_hash FROM email_accounts WHERE email = ?", email);
         if (!row.executeStep())
             throw Refusal(Status::NotFound, "No account has this e-mail address", unknownEmailCode);
         return std::pair(row.getColumn(0).getInt(), row.getColumn(1).getString());
     });
+    refuseIfGuessingPasswords(email, request.caller);
     if (!passwordMatches(hash, body.text("password")))
         throw Refusal(Status::Forbidden, "The password is wrong", wrongPasswordCode);
+    _passwordsByAddress.forget(email + ' ' + request.caller);
     return loggedIn(userId);
+}
+
+/// Every try counts before the password is checked, so that tries made at once cannot slip past the limit; a right
+/// password then clears its address's count.
+void Accounts::refuseIfGuessingPasswords(const std::string& email, const std::string& caller)
+{
+    const std::int64_t now = _database.now();
+    auto wait = _passwordsByAddress.take(email + ' ' + caller, now);
+    if (!wait)
+        wait = _passwordsByAccount.take(email, now);
+    if (wait)
+        throw Refusal::tooSoon("Too many log-ins were tried for this account; try again later", *wait);
 }
 
 Reply Accounts::signInBySocialNetwork(const Request& request)
 {
     const JsonBody body(request.body);
-    const auto identity = SocialIdentity::verified(body, _options.testMode);
-    auto known =
-        _database.query("SELECT user_id, provider_user_id FROM social_accounts WHERE provider = ? AND account = ?",
-                        identity.provider, identity.account);
-    if (known.executeStep()) {
-        if (known.getColumn(1).getString() != identity.providerUserId)
-            throw Refusal(Status::Forbidden, "The token belongs to another user");
-        return loggedIn(known.getColumn(0).getInt());
-    }
-    const int userId = userForNewSocialAccount(body.optionalNumber("id").value_or(0));
-    _database.run("INSERT INTO social_accounts (user_id, provider, account, provider_user_id) VALUES (?, ?, ?, ?)",
-                  userId, identity.provider, identity.account, identity.providerUserId);
-    return loggedIn(userId);
+    const auto identity = SocialIdentity::verified(body, _options.testMode, _vkTokens, request.caller);
+    return _database.transact([&] {
+        auto known =
+            _database.query("SELECT user_id, provider_user_id FROM social_accounts WHERE provider = ? AND account = ?",
+                            identity.provider, identity.account);
+        if (known.executeStep()) {
+            if (known.getColumn(1).getString() != identity.providerUserId)
+                throw Refusal(Status::Forbidden, "The token belongs to another user");
+            return loggedIn(known.getColumn(0).getInt());
+        }
+        const int userId = userForNewSocialAccount(body.optionalNumber("id").value_or(0));
+        _database.run("INSERT INTO social_accounts (user_id, provider, account, provider_user_id) VALUES (?, ?, ?, ?)",
+                      userId, identity.provider, identity.account, identity.providerUserId);
+        return loggedIn(userId);
+    });
 }
 
 Reply Accounts::sendResetCode(const Request& request)
 {
     const std::string email = validEmail(JsonBody(request.body));
-    _resetCodes.issue(requireUserWithEmail(email), email);
+    _resetCodes.issue(requireUserWithEmail(email), email, request.caller);
     return Reply::json({{"_email_is_sent", "true"}});
 }
 
@@ -124,7 +151,7 @@ Reply Accounts::checkResetCode(const Request& request)
 {
     const JsonBody body(request.body);
     // Returned rather than thrown, so that the used try is committed.
-    if (!_resetCodes.check(requireUserWithEmail(validEmail(body)), body.number("code")))
+    if (!_resetCodes.check(requireUserWithEmail(validEmail(body)), body.number("code"), request.caller))
         return Refusal(Status::Forbidden, "The code is wrong or has expired").reply();
     return Reply::json("ok");
 }
@@ -133,10 +160,16 @@ Reply Accounts::changePassword(const Request& request)
 {
     const JsonBody body(request.body);
     const std::string email = validEmail(body);
-    const std::string hash = hashPassword(validPassword(body), _options.passwordCost);
+    const std::string& password = validPassword(body);
+    // A guesser who is turned away costs no hash.
+    _database.transact([&] {
+        _resetCodes.refuseIfGuessing(requireUserWithEmail(email), request.caller);
+        return 0;
+    });
+    const std::string hash = hashPassword(password, _options.passwordCost);
     return _database.transact([&] {
         const int userId = requireUserWithEmail(email);
-        if (!_resetCodes.check(userId, body.number("code")))
+        if (!_resetCodes.check(userId, body.number("code"), request.caller))
             return Refusal(Status::Forbidden, "The code is wrong or has expired", expiredResetCode).reply();
         _resetCodes.revoke(userId);
         _database.run("UPDATE email_accounts SET password_hash = ? WHERE user_id = ?", hash, userId);

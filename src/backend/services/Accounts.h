@@ -1,8 +1,10 @@
 #pragma once
 
 #include "backend/api/Router.h"
+#include "backend/services/VkTokens.h"
 #include "backend/store/Players.h"
 #include "backend/store/ResetCodes.h"
+#include "backend/store/Throttle.h"
 
 namespace backend {
 
@@ -22,11 +24,15 @@ private:
     std::optional<int> userWithEmail(const std::string& email);
     int requireUserWithEmail(const std::string& email);
     int userForNewSocialAccount(int deviceUserId);
+    void refuseIfGuessingPasswords(const std::string& email, const std::string& caller);
 
     const ServerOptions& _options;
     Database& _database;
     Players _players;
     ResetCodes _resetCodes;
+    VkTokens _vkTokens;
+    Throttle _passwordsByAddress;
+    Throttle _passwordsByAccount;
 };
 
 } // namespace backend

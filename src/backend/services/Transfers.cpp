@@ -16,8 +16,14 @@ constexpr std::string_view supportDevice = "technical_support";
 /// Tells an app to fetch the code as a support save.
 constexpr char supportMark = '_';
 constexpr std::chrono::days lifetime{30};
-constexpr int transfersKeptPerUser = 10;
+/// Of each user's transfer codes and, apart from them, support saves. Those of ids that the server does not know
+/// stay for their whole lifetime, since nothing tells whose they are.
+constexpr int keptPerUser = 10;
 constexpr std::size_t longestVersion = 64;
+/// Codes that an address may look up in vain before it has to wait; the codes are far too many to be guessed in
+/// that time.
+constexpr int missesPerAddress = 30;
+constexpr std::chrono::minutes missPeriod{15};
 
 /// Case, blanks around the code and the support mark make no difference.
 std::string hashOf(std::string_view code)
@@ -30,7 +36,7 @@ std::string hashOf(std::string_view code)
 } // namespace
 
 Transfers::Transfers(Router& router, Database& database, int deviceLimit)
-    : _database(database), _players(database), _deviceLimit(deviceLimit)
+    : _database(database), _players(database), _deviceLimit(deviceLimit), _misses(missesPerAddress, missPeriod)
 {
     router.add("POST /dumps/upload/{n}", this, &Transfers::upload, Router::Kind::Upload);
     router.add("GET /dumps/client-version/{code}", this, &Transfers::clientVersion);
@@ -51,16 +57,16 @@ Reply Transfers::upload(const Request& request)
     _database.run("INSERT INTO transfers (user_id, code_hash, for_support, created, client_version, bytes)"
                   " VALUES (?, ?, ?, ?, ?, ?)",
                   owner, hashOf(code), forSupport, _database.now(), shortened(version, longestVersion), Blob{save});
-    _database.run("DELETE FROM transfers WHERE created <= ? OR id IN"
-                  " (SELECT id FROM transfers WHERE user_id IS ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-                  _database.ago(lifetime), owner, transfersKeptPerUser);
+    _database.run("DELETE FROM transfers WHERE created <= ? OR id IN (SELECT id FROM transfers WHERE user_id = ? AND"
+                  " for_support = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+                  _database.ago(lifetime), owner, forSupport, keptPerUser);
     return Reply::json({{"code", code}, {"size", save.size()}});
 }
 
 Reply Transfers::clientVersion(const Request& request)
 {
-    auto row = _database.query("SELECT client_version FROM transfers WHERE id = ?",
-                               transferBehind(request.code, Purpose::Device));
+    auto row =
+        _database.query("SELECT client_version FROM transfers WHERE id = ?", transferBehind(request, Purpose::Device));
     row.executeStep();
     return Reply::json({{"client_version", row.getColumn(0).getString()}});
 }
@@ -68,23 +74,29 @@ Reply Transfers::clientVersion(const Request& request)
 Reply Transfers::download(const Request& request)
 {
     const JsonBody body(request.body);
-    const int id = transferBehind(request.code, Purpose::Device);
+    const int id = transferBehind(request, Purpose::Device);
     admitDevice(id, sha256Hex(body.text("device_hash")));
     return saveOf(id);
 }
 
 Reply Transfers::downloadForSupport(const Request& request)
 {
-    return saveOf(transferBehind(request.code, Purpose::Support));
+    return saveOf(transferBehind(request, Purpose::Support));
 }
 
 /// A code works for its own purpose only, or a mark in front of it would get round the device limit.
-int Transfers::transferBehind(const std::string& code, Purpose purpose)
+/// Handlers run one at a time, so no two lookups of one caller slip past the limit together.
+int Transfers::transferBehind(const Request& request, Purpose purpose)
 {
+    const std::int64_t now = _database.now();
+    if (const auto wait = _misses.wait(request.caller, now))
+        throw Refusal::tooSoon("Too many codes were tried that have no save; try again later", *wait);
     const auto id = _database.number("SELECT id FROM transfers WHERE code_hash = ? AND for_support = ? AND created > ?",
-                                     hashOf(code), purpose == Purpose::Support, _database.ago(lifetime));
-    if (!id)
+                                     hashOf(request.code), purpose == Purpose::Support, _database.ago(lifetime));
+    if (!id) {
+        _misses.count(request.caller, now);
         throw Refusal(Status::NotFound, "No save has this code");
+    }
     return *id;
 }
 

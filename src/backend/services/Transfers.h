@@ -2,6 +2,7 @@
 
 #include "backend/api/Router.h"
 #include "backend/store/Players.h"
+#include "backend/store/Throttle.h"
 
 namespace backend {
 
@@ -17,13 +18,14 @@ private:
     Reply downloadForSupport(const Request& request);
 
     enum class Purpose { Device, Support };
-    int transferBehind(const std::string& code, Purpose purpose);
+    int transferBehind(const Request& request, Purpose purpose);
     void admitDevice(int transferId, const std::string& device);
     Reply saveOf(int transferId);
 
     Database& _database;
     Players _players;
     int _deviceLimit;
+    Throttle _misses;
 };
 
 } // namespace backend

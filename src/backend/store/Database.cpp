@@ -2,10 +2,12 @@
 
 #include "backend/Secrets.h"
 
+#include <array>
+
 namespace backend {
 namespace {
 
-constexpr int schemaVersion = 1;
+constexpr int schemaVersion = 2;
 constexpr int busyTimeoutMilliseconds = 2000;
 constexpr std::size_t identityLength = 24;
 
@@ -47,7 +49,8 @@ CREATE TABLE reset_codes (
     user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
     code_hash TEXT NOT NULL,
     created INTEGER NOT NULL,
-    tries_left INTEGER NOT NULL);
+    tries_left INTEGER NOT NULL,
+    requester TEXT); -- the address that asked for the code
 
 CREATE TABLE battles (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -104,6 +107,11 @@ CREATE TABLE reports (
     data TEXT NOT NULL);
 )";
 
+/// What turns the tables of each older version into those of the next, from version 1 on.
+constexpr std::array<const char*, schemaVersion - 1> upgrades{
+    "ALTER TABLE reset_codes ADD COLUMN requester TEXT",
+};
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file, Clock clock)
@@ -117,6 +125,8 @@ Database::Database(const std::filesystem::path& file, Clock clock)
         throw std::runtime_error(file.string() + " was written by a newer server");
     if (version == 0)
         createTables();
+    else if (version < schemaVersion)
+        upgradeTables(version);
     _connection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON;"
                      "PRAGMA cache_size = -512");
     _identity = _connection.execAndGet("SELECT identity FROM server").getString();
@@ -125,6 +135,15 @@ Database::Database(const std::filesystem::path& file, Clock clock)
 std::int64_t Database::now() const
 {
     return std::chrono::floor<std::chrono::seconds>(_clock()).time_since_epoch().count();
+}
+
+void Database::upgradeTables(int fromVersion)
+{
+    transact([&] {
+        for (int version = fromVersion; version < schemaVersion; ++version)
+            _connection.exec(upgrades.at(version - 1));
+        return _connection.exec("PRAGMA user_version = " + std::to_string(schemaVersion));
+    });
 }
 
 void Database::createTables()

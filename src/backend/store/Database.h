@@ -76,6 +76,7 @@ public:
 
 private:
     void createTables();
+    void upgradeTables(int fromVersion);
 
     template <class Value>
     static void bind(SQLite::Statement& statement, int index, const Value& value)

@@ -1,0 +1,86 @@
+#include "backend/services/VkTokens.h"
+
+#include "backend/api/Refusal.h"
+
+#include <QByteArray>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+namespace backend {
+namespace {
+
+constexpr std::string_view apiVersion = "5.131";
+// Checks that VK turns down or leaves unanswered, by caller.
+constexpr int failedChecksPerAddress = 20;
+constexpr std::chrono::minutes failedCheckPeriod{15};
+
+std::string escaped(const std::string& text)
+{
+    return QByteArray::fromStdString(text).toPercentEncoding().toStdString();
+}
+
+bool isLoopback(std::string_view authority)
+{
+    const std::string_view host = authority.starts_with('[') ? authority.substr(0, authority.find(']') + 1)
+                                                             : authority.substr(0, authority.find(':'));
+    return host == "localhost" || host.starts_with("127.") || host == "[::1]";
+}
+
+} // namespace
+
+VkTokens::VkTokens(const ServerOptions& options)
+    : _serviceToken(options.vkServiceToken),
+      _timeout(options.providerTimeout),
+      _clock(options.clock),
+      _failedChecks(failedChecksPerAddress, failedCheckPeriod)
+{
+    const std::string& apiUrl = options.vkApiUrl;
+    const std::size_t schemeEnd = apiUrl.find("://");
+    const std::string scheme = apiUrl.substr(0, schemeEnd);
+    const std::size_t authorityStart = schemeEnd == std::string::npos ? 0 : schemeEnd + 3;
+    const std::size_t pathStart = std::min(apiUrl.find('/', authorityStart), apiUrl.size());
+    const std::string authority = apiUrl.substr(authorityStart, pathStart - authorityStart);
+    if (authority.empty() || !(scheme == "https" || (scheme == "http" && isLoopback(authority))))
+        throw std::invalid_argument("VK's API URL must be an https:// URL, or http:// on loopback");
+    _origin = scheme + "://" + authority;
+    _path = apiUrl.substr(pathStart);
+    while (_path.ends_with('/'))
+        _path.pop_back();
+}
+
+/// A check counts as failed until VK has vouched for the token, so that checks made at once cannot slip past the
+/// limit.
+void VkTokens::confirm(const std::string& userToken, const std::string& userId, const std::string& caller)
+{
+    const std::int64_t now = std::chrono::floor<std::chrono::seconds>(_clock()).time_since_epoch().count();
+    if (const auto wait = _failedChecks.take(caller, now))
+        throw Refusal::tooSoon("Too many tokens were turned down; try again later", *wait);
+    if (ownerOf(userToken) != userId)
+        throw Refusal(Status::Forbidden, "The token belongs to another user");
+    _failedChecks.refund(caller, now);
+}
+
+std::string VkTokens::ownerOf(const std::string& userToken) const
+{
+    httplib::Client client(_origin);
+    client.enable_server_certificate_verification(true);
+    client.set_connection_timeout(_timeout);
+    client.set_read_timeout(_timeout);
+    client.set_write_timeout(_timeout);
+    const auto answer = client.Get(_path + "/method/secure.checkToken?token=" + escaped(userToken) +
+                                   "&access_token=" + escaped(_serviceToken) + "&v=" + std::string(apiVersion));
+    if (!answer)
+        throw Refusal(Status::Unavailable, "VK cannot be reached to check the token");
+    const Json reply = Json::parse(answer->body, nullptr, false);
+    if (answer->status != 200 || !reply.is_object())
+        throw Refusal(Status::Unavailable, "VK gave no answer about the token");
+
+    const Json& check = reply.contains("response") ? reply["response"] : Json();
+    const bool vouches =
+        check.is_object() && check.value("success", Json()) == 1 && check.value("user_id", Json()).is_number_integer();
+    if (!vouches)
+        throw Refusal(Status::Forbidden, "VK does not vouch for the token");
+    return std::to_string(check["user_id"].get<std::int64_t>());
+}
+
+} // namespace backend

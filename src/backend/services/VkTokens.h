@@ -1,0 +1,38 @@
+#pragma once
+
+#include "backend/ServerOptions.h"
+#include "backend/store/Throttle.h"
+
+#include <chrono>
+#include <string>
+
+namespace backend {
+
+/// Asks VK whose a user's access token is, under the service token of the app that the user signed in to.
+class VkTokens {
+public:
+    /// Takes VK's API root, the service token and the time-out from `options`. The root must be HTTPS unless it
+    /// is on loopback, else this throws.
+    explicit VkTokens(const ServerOptions& options);
+
+    bool canCheck() const { return !_serviceToken.empty(); }
+    /// Refuses the call unless VK says that `userToken` belongs to the VK user `userId`, in decimal: with 403 when
+    /// VK does not vouch for it so, with 503 when VK cannot be asked or gives no answer that can be read, and with
+    /// 429 when `caller` has had too many tokens turned down of late.
+    void confirm(const std::string& userToken, const std::string& userId, const std::string& caller);
+
+private:
+    /// The VK user id that `userToken` belongs to.
+    std::string ownerOf(const std::string& userToken) const;
+
+    /// Scheme, host and port.
+    std::string _origin;
+    std::string _path;
+    std::string _serviceToken;
+    std::chrono::milliseconds _timeout;
+    ServerOptions::Clock _clock;
+    /// Every check holds a thread while VK answers, and VK limits the checks of each service token.
+    Throttle _failedChecks;
+};
+
+} // namespace backend

@@ -1,0 +1,188 @@
+#include "BackendFixture.h"
+
+#include "backend/api/Caller.h"
+#include "backend/store/Throttle.h"
+
+#include <fstream>
+
+namespace backend::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto stranger = "127.0.0.2";
+
+/// The "Retry-After" header of a reply, or 0 without one.
+int retryAfter(const Answer& answer)
+{
+    const std::size_t start = answer.head.find("\r\nRetry-After: ");
+    return start == std::string::npos ? 0 : std::stoi(answer.head.substr(start + 15));
+}
+
+::testing::AssertionResult isThrottled(const Answer& answer, int seconds)
+{
+    if (!isRefused(answer, 429))
+        return isRefused(answer, 429);
+    if (retryAfter(answer) != seconds)
+        return ::testing::AssertionFailure() << "Retry-After " << retryAfter(answer) << " in " << answer.head;
+    return ::testing::AssertionSuccess();
+}
+
+class BackendThrottles : public BackendFixture {
+protected:
+    /// Makes `call` from another loopback address.
+    template <class Call>
+    Answer from(const std::string& address, Call call)
+    {
+        callingFrom = address;
+        Answer answer = call();
+        callingFrom.clear();
+        return answer;
+    }
+
+    Answer logIn(const std::string& password)
+    {
+        return put("/users/log-in-by-email", {{"email", "ana@example.org"}, {"password", password}});
+    }
+    Answer askForCode() { return put("/users/generate-email-recovery-code", {{"email", "ana@example.org"}}); }
+    Answer checkCode(int code)
+    {
+        return put("/users/check-email-recovery-code", {{"email", "ana@example.org"}, {"code", code}});
+    }
+    /// Asks for a code while the outbox is empty and takes its mail out.
+    int mailedCode()
+    {
+        EXPECT_EQ(askForCode().status, 200);
+        const auto file = std::filesystem::directory_iterator(options.dataDir / "outbox")->path();
+        std::ifstream mail(file);
+        const std::string text{std::istreambuf_iterator<char>(mail), {}};
+        std::filesystem::remove(file);
+        return std::stoi(text.substr(text.find("code: ") + 6));
+    }
+    Answer clientVersion(const std::string& code) { return get("/dumps/client-version/" + code); }
+
+    const int ana = post("/users/register-by-email", {{"email", "ana@example.org"}, {"password", "otter12"}}).id();
+};
+
+TEST_F(BackendThrottles, WrongPasswordsFromOneAddressLeaveTheOwnerFree)
+{
+    for (int guess = 0; guess < 10; ++guess)
+        EXPECT_TRUE(isRefused(from(stranger, [&] { return logIn("guess" + std::to_string(guess)); }), 403, 2));
+    EXPECT_TRUE(isThrottled(from(stranger, [&] { return logIn("otter12"); }), 90));
+    EXPECT_EQ(logIn("otter12").id(), ana);
+    letPass(90s);
+    EXPECT_TRUE(isRefused(from(stranger, [&] { return logIn("guess10"); }), 403, 2));
+    EXPECT_TRUE(isThrottled(from(stranger, [&] { return logIn("guess11"); }), 90));
+
+    // Many addresses together meet the account's ceiling, which holds for the owner too.
+    letPass(15min);
+    for (int address = 3; address < 13; ++address) {
+        for (int guess = 0; guess < 10; ++guess)
+            from("127.0.0." + std::to_string(address), [&] { return logIn("guess" + std::to_string(guess)); });
+    }
+    EXPECT_TRUE(isRefused(logIn("otter12"), 429));
+}
+
+TEST_F(BackendThrottles, AStrangerCanNeitherTakeNorWearOutTheOwnersResetCode)
+{
+    const int code = mailedCode();
+    for (int asked = 0; asked < 5; ++asked)
+        EXPECT_EQ(from(stranger, [&] { return askForCode(); }).status, 200);
+    EXPECT_TRUE(isThrottled(from(stranger, [&] { return askForCode(); }), 3600));
+    // Codes below six digits are never given out, so these are all wrong.
+    for (int guess = 0; guess < 10; ++guess)
+        EXPECT_TRUE(isRefused(from(stranger, [&] { return checkCode(guess); }), 403));
+    EXPECT_TRUE(isThrottled(from(stranger, [&] { return checkCode(code); }), 90));
+
+    EXPECT_EQ(checkCode(code).status, 200);
+    EXPECT_EQ(
+        post("/users/change-password", {{"email", "ana@example.org"}, {"password", "beaver34"}, {"code", code}}).id(),
+        ana);
+    EXPECT_EQ(askForCode().status, 200);
+}
+
+TEST_F(BackendThrottles, TransferCodesCannotBeGuessedFromOneAddress)
+{
+    const std::string code = uploadTransfer(ana, "progress");
+    for (int guess = 0; guess < 30; ++guess)
+        EXPECT_TRUE(isRefused(from(stranger, [&] { return clientVersion("GUESS" + std::to_string(guess)); }), 404));
+    EXPECT_TRUE(isThrottled(from(stranger, [&] { return clientVersion(code); }), 30));
+    EXPECT_TRUE(isThrottled(from(stranger, [&] { return get("/dumps/download/ts/_" + code); }), 30));
+
+    EXPECT_EQ(clientVersion(code).status, 200);
+    EXPECT_EQ(put("/dumps/download/" + code, {{"device_hash", "new phone"}}).body, "progress");
+    letPass(30s);
+    EXPECT_TRUE(isRefused(from(stranger, [&] { return clientVersion("GUESS30"); }), 404));
+    EXPECT_TRUE(isRefused(from(stranger, [&] { return clientVersion("GUESS31"); }), 429));
+}
+
+TEST_F(BackendThrottles, AProxyNamesTheCallerOnlyWhenItIsTrusted)
+{
+    options.trustedProxies = {"127.0.0.1"};
+    restart();
+    const auto forwardedFor = [&](const std::string& chain, int guess) {
+        return callWith({{"X-Forwarded-For", chain}}, "GET", "/dumps/client-version/GUESS" + std::to_string(guess));
+    };
+    for (int guess = 0; guess < 30; ++guess)
+        EXPECT_TRUE(isRefused(forwardedFor("198.51.100.9, 203.0.113.7", guess), 404));
+    EXPECT_TRUE(isRefused(forwardedFor("203.0.113.7", 30), 429));
+    EXPECT_TRUE(isRefused(forwardedFor("203.0.113.8", 31), 404));
+
+    // From an address that is not trusted the header is the caller's own word, and changes nothing.
+    for (int guess = 0; guess < 30; ++guess)
+        from(stranger, [&] { return forwardedFor("203.0.113." + std::to_string(guess), guess); });
+    EXPECT_TRUE(isRefused(from(stranger, [&] { return forwardedFor("203.0.113.99", 30); }), 429));
+}
+
+TEST(BackendCaller, IsThePeerOrTheClientThatATrustedProxyNames)
+{
+    struct Case {
+        const char* peer;
+        const char* forwardedFor;
+        const char* caller;
+    };
+    const std::vector<std::string> proxies = {"10.0.0.1", "::ffff:10.0.0.2"};
+    for (const auto& [peer, forwardedFor, caller] : {
+             Case{"192.0.2.5", "", "192.0.2.5"},
+             Case{"192.0.2.5", "203.0.113.7", "192.0.2.5"},
+             Case{"::ffff:192.0.2.5", "", "192.0.2.5"},
+             Case{"2001:db8:1:2:3:4:5:6", "", "2001:db8:1:2::/64"},
+             Case{"10.0.0.1", "", "10.0.0.1"},
+             Case{"10.0.0.1", "203.0.113.7", "203.0.113.7"},
+             Case{"10.0.0.1", "203.0.113.7 , 10.0.0.2", "203.0.113.7"},
+             Case{"10.0.0.1", "198.51.100.1, 203.0.113.7", "203.0.113.7"},
+             Case{"10.0.0.1", "2001:db8::1", "2001:db8::/64"},
+             Case{"10.0.0.1", "not an address", "10.0.0.1"},
+             Case{"10.0.0.1", "10.0.0.2", "10.0.0.2"},
+         }) {
+        Request request;
+        request.peerAddress = peer;
+        request.forwardedFor = forwardedFor;
+        EXPECT_EQ(callerOf(request, proxies), caller) << peer << " | " << forwardedFor;
+    }
+}
+
+TEST(BackendThrottle, AllowsABurstThenOneEventAPieceAndKeepsFewKeys)
+{
+    Throttle throttle(3, 30s, 2);
+    for (int event = 0; event < 3; ++event)
+        EXPECT_FALSE(throttle.take("a", 1000));
+    EXPECT_EQ(throttle.take("a", 1000), 10);
+    EXPECT_EQ(throttle.wait("a", 1009), 1);
+    EXPECT_FALSE(throttle.take("a", 1010));
+    EXPECT_EQ(throttle.wait("a", 1010), 10);
+    throttle.refund("a", 1010);
+    EXPECT_FALSE(throttle.take("a", 1010));
+    EXPECT_EQ(throttle.wait("a", 1010), 10);
+
+    // With room for two keys a third pushes out the one nearest to a clean slate, never the busiest.
+    throttle.count("b", 1010);
+    throttle.count("c", 1010);
+    EXPECT_EQ(throttle.wait("a", 1010), 10);
+    EXPECT_FALSE(throttle.wait("b", 1010));
+    throttle.forget("a");
+    EXPECT_FALSE(throttle.wait("a", 1010));
+}
+
+} // namespace
+} // namespace backend::testing

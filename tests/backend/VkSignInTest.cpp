@@ -1,0 +1,223 @@
+#include "BackendFixture.h"
+
+#include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace backend::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Answers VK's token check on loopback for a few known tokens, and notes what it was asked.
+class VkStandIn {
+public:
+    struct Question {
+        std::string token;
+        std::string serviceToken;
+        std::string version;
+        bool operator==(const Question&) const = default;
+    };
+
+    VkStandIn() : VkStandIn(std::make_unique<httplib::Server>(), "http") {}
+    /// Over HTTPS, with a certificate for 127.0.0.1.
+    VkStandIn(X509* certificate, EVP_PKEY* key)
+        : VkStandIn(std::make_unique<httplib::SSLServer>(certificate, key), "https")
+    {
+    }
+
+    VkStandIn(std::unique_ptr<httplib::Server> server, const char* scheme) : _server(std::move(server)), _scheme(scheme)
+    {
+        _server->Get("/method/secure.checkToken", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::string token = request.get_param_value("token");
+            {
+                const std::scoped_lock lock(_mutex);
+                _questions.push_back({token, request.get_param_value("access_token"), request.get_param_value("v")});
+            }
+            if (token == "slow-token")
+                std::this_thread::sleep_for(1s);
+            const auto owner = owners.find(token);
+            response.set_content(owner == owners.end()
+                                     ? R"({"error":{"error_code":15,"error_msg":"Access denied: invalid token"}})"
+                                     : R"({"response":{"success":1,"user_id":)" + owner->second +
+                                           R"(,"date":1709647629,"expire":1709734029}})",
+                                 "application/json");
+        });
+        _port = _server->bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server->listen_after_bind(); });
+    }
+    ~VkStandIn()
+    {
+        _server->stop();
+        _thread.join();
+    }
+
+    std::string url() const { return _scheme + "://127.0.0.1:" + std::to_string(_port) + '/'; }
+    std::vector<Question> questions()
+    {
+        const std::scoped_lock lock(_mutex);
+        return _questions;
+    }
+
+    const std::map<std::string, std::string> owners = {{"ana&token=+1 %", "1001"}, {"bob-token", "2002"}};
+
+private:
+    std::unique_ptr<httplib::Server> _server;
+    std::string _scheme;
+    int _port = 0;
+    std::thread _thread;
+    std::mutex _mutex;
+    std::vector<Question> _questions;
+};
+
+/// A certificate for 127.0.0.1 that signs itself, and its key.
+class OwnCertificate {
+public:
+    OwnCertificate() : key(EVP_RSA_gen(2048)), certificate(X509_new())
+    {
+        X509_set_version(certificate, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_set_pubkey(certificate, key);
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509V3_CTX context;
+        X509V3_set_ctx_nodb(&context);
+        X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+        for (const auto& [kind, value] :
+             {std::pair(NID_subject_alt_name, "IP:127.0.0.1"), std::pair(NID_basic_constraints, "critical,CA:TRUE")}) {
+            X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, kind, value);
+            X509_add_ext(certificate, extension, -1);
+            X509_EXTENSION_free(extension);
+        }
+        X509_sign(certificate, key, EVP_sha256());
+    }
+    ~OwnCertificate()
+    {
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+    }
+
+    void save(const std::string& file) const
+    {
+        FILE* stream = std::fopen(file.c_str(), "w");
+        PEM_write_X509(stream, certificate);
+        std::fclose(stream);
+    }
+
+    EVP_PKEY* key;
+    X509* certificate;
+};
+
+/// A loopback port on which nobody listens.
+int closedPort()
+{
+    httplib::Server probe;
+    return probe.bind_to_any_port("127.0.0.1");
+}
+
+class BackendVk : public BackendFixture {
+protected:
+    BackendVk()
+    {
+        options.vkApiUrl = vk.url();
+        options.vkServiceToken = "service-secret";
+        options.providerTimeout = 300ms;
+        restart();
+    }
+
+    Answer withVk(int deviceUser, int vkUserId, const std::string& token)
+    {
+        return put("/users/sign-in-by-social-network", {{"id", deviceUser},
+                                                        {"vkontakteUserId", vkUserId},
+                                                        {"vkontakteEmail", nullptr},
+                                                        {"clientVersion", "5.0.0"},
+                                                        {"vkontakteAccessToken", token}});
+    }
+
+    VkStandIn vk;
+};
+
+TEST_F(BackendVk, SignsInOnlyTheUserThatVkVouchesFor)
+{
+    const int device = newPlayer("Ana");
+    EXPECT_EQ(withVk(device, 1001, "ana&token=+1 %").id(), device);
+    EXPECT_EQ(vk.questions().back(), (VkStandIn::Question{"ana&token=+1 %", "service-secret", "5.131"}));
+    EXPECT_EQ(withVk(newPlayer("Second phone"), 1001, "ana&token=+1 %").id(), device);
+
+    struct Case {
+        const char* token;
+        int status;
+    };
+    for (const auto& [token, status] : {Case{"bob-token", 403}, Case{"stolen-token", 403}, Case{"slow-token", 503}})
+        EXPECT_TRUE(isRefused(withVk(device, 1001, token), status)) << token;
+    const std::size_t asked = vk.questions().size();
+    EXPECT_TRUE(isRefused(withVk(device, 1001, ""), 403));
+    EXPECT_TRUE(isRefused(put("/users/sign-in-by-social-network",
+                              {{"id", device}, {"googleUserId", "1001"}, {"googleIdToken", "ana&token=+1 %"}}),
+                          403));
+    EXPECT_EQ(vk.questions().size(), asked);
+
+    options.vkApiUrl = "http://127.0.0.1:" + std::to_string(closedPort());
+    restart();
+    EXPECT_TRUE(isRefused(withVk(device, 1001, "ana&token=+1 %"), 503));
+
+    server.reset();
+    std::ifstream database(options.dataDir / "server.db3", std::ios::binary);
+    const std::string written = log() + std::string(std::istreambuf_iterator<char>(database), {});
+    for (const char* secret : {"ana&token", "bob-token", "stolen-token", "service-secret"})
+        EXPECT_EQ(written.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(BackendVk, TokensTurnedDownFromOneAddressLeaveTheOwnerFree)
+{
+    const int device = newPlayer("Ana");
+    callingFrom = "127.0.0.2";
+    EXPECT_EQ(withVk(device, 1001, "ana&token=+1 %").id(), device);
+    for (int guess = 0; guess < 20; ++guess)
+        EXPECT_TRUE(isRefused(withVk(device, 1001, guess % 2 ? "bob-token" : "stolen-token"), 403));
+    const std::size_t asked = vk.questions().size();
+    EXPECT_TRUE(isRefused(withVk(device, 1001, "ana&token=+1 %"), 429));
+    EXPECT_EQ(vk.questions().size(), asked);
+    callingFrom.clear();
+    EXPECT_EQ(withVk(device, 1001, "ana&token=+1 %").id(), device);
+}
+
+TEST_F(BackendVk, TrustsOnlyACertificateThatTheSystemTrusts)
+{
+    const OwnCertificate own;
+    VkStandIn secure(own.certificate, own.key);
+    options.vkApiUrl = secure.url();
+    restart();
+    const int device = newPlayer("Ana");
+    EXPECT_TRUE(isRefused(withVk(device, 1001, "ana&token=+1 %"), 503));
+    EXPECT_TRUE(secure.questions().empty());
+
+    const std::string trusted = folder.filePath("trusted.pem").toStdString();
+    own.save(trusted);
+    ::setenv("SSL_CERT_FILE", trusted.c_str(), 1);
+    const Answer signedIn = withVk(device, 1001, "ana&token=+1 %");
+    ::unsetenv("SSL_CERT_FILE");
+    EXPECT_EQ(signedIn.id(), device);
+}
+
+TEST_F(BackendVk, IsNotAskedWithoutAServiceTokenNorOverPlainHttpElsewhere)
+{
+    options.vkServiceToken.clear();
+    restart();
+    EXPECT_TRUE(isRefused(withVk(newPlayer("Ana"), 1001, "ana&token=+1 %"), 403));
+    EXPECT_TRUE(vk.questions().empty());
+
+    options.vkApiUrl = "http://api.example.org";
+    EXPECT_THROW(restart(), std::invalid_argument);
+}
+
+} // namespace
+} // namespace backend::testing
