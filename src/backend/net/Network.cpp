@@ -1,0 +1,147 @@
+#include "backend/net/Network.h"
+
+#include "backend/net/Descriptor.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <algorithm>
+
+namespace backend {
+namespace {
+
+using namespace std::chrono_literals;
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
+/// For the database, its journal, the log, the mail outbox and the listening sockets.
+constexpr std::size_t descriptorsKept = 64;
+constexpr auto pauseWhenOutOfDescriptors = 20ms;
+
+std::size_t index(Admission::Kind kind)
+{
+    return kind == Admission::Kind::Http ? 0 : 1;
+}
+
+} // namespace
+
+Admission::Ticket::Ticket(Admission& admission, Kind kind, std::map<std::string, int>::iterator place)
+    : _admission(&admission), _kind(kind), _place(place)
+{
+}
+
+Admission::Ticket::Ticket(Ticket&& other) noexcept
+    : _admission(std::exchange(other._admission, nullptr)), _kind(other._kind), _place(other._place)
+{
+}
+
+Admission::Ticket::~Ticket()
+{
+    if (_admission)
+        _admission->giveBack(_kind, _place);
+}
+
+Admission::Admission(std::size_t descriptors)
+    : _mostConnections(std::max<std::size_t>(descriptors, 2 * descriptorsKept) - descriptorsKept),
+      // A quarter stays for HTTP however many push sockets are open.
+      _mostPushSockets(_mostConnections * 3 / 4)
+{
+}
+
+std::optional<Admission::Ticket> Admission::admit(Kind kind, const std::string& address)
+{
+    const std::scoped_lock lock(_mutex);
+    const std::size_t kindIndex = index(kind);
+    if (_open[0] + _open[1] >= _mostConnections || (kind == Kind::Push && _open[1] >= _mostPushSockets))
+        return std::nullopt;
+    auto place = _fromAddress[kindIndex].try_emplace(address, 0).first;
+    if (place->second >= mostFromOneAddress)
+        return std::nullopt;
+    ++place->second;
+    ++_open[kindIndex];
+    return Ticket(*this, kind, place);
+}
+
+void Admission::giveBack(Kind kind, std::map<std::string, int>::iterator place)
+{
+    const std::scoped_lock lock(_mutex);
+    --_open[index(kind)];
+    if (--place->second == 0)
+        _fromAddress[index(kind)].erase(place);
+}
+
+/// A listening socket and what to do with its connections.
+struct Network::Door {
+    Door(asio::io_context& context, Admission::Kind kind, Accepted accepted)
+        : acceptor(context), pause(context), kind(kind), accepted(std::move(accepted))
+    {
+    }
+
+    tcp::acceptor acceptor;
+    asio::steady_timer pause;
+    Admission::Kind kind;
+    Accepted accepted;
+};
+
+Network::Network() : _admission((raiseDescriptorLimit(), descriptorLimit())) {}
+
+Network::~Network()
+{
+    stop();
+}
+
+void Network::start()
+{
+    _thread = std::thread([this] {
+        const auto busy = asio::make_work_guard(_context);
+        for (;;) {
+            try {
+                _context.run();
+                return;
+            } catch (const std::exception&) {
+                // A connection that failed is dropped with its handler; the others go on.
+            }
+        }
+    });
+}
+
+void Network::stop()
+{
+    _context.stop();
+    if (_thread.joinable())
+        _thread.join();
+}
+
+tcp::acceptor& Network::listen(int listening, Admission::Kind kind, Accepted accepted)
+{
+    Descriptor socket(listening);
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    ::getsockname(socket.number(), reinterpret_cast<sockaddr*>(&address), &size);
+    const tcp protocol = address.ss_family == AF_INET6 ? tcp::v6() : tcp::v4();
+    auto& door = *_doors.emplace_back(std::make_unique<Door>(_context, kind, std::move(accepted)));
+    door.acceptor.assign(protocol, socket.release());
+    acceptNext(door);
+    return door.acceptor;
+}
+
+void Network::acceptNext(Door& door)
+{
+    door.acceptor.async_accept([this, &door](boost::system::error_code error, tcp::socket connection) {
+        if (error == asio::error::operation_aborted || !door.acceptor.is_open())
+            return;
+        if (error) {
+            // Out of descriptors, most likely: give the connections that hold them a moment to end.
+            door.pause.expires_after(pauseWhenOutOfDescriptors);
+            door.pause.async_wait([this, &door](boost::system::error_code) { acceptNext(door); });
+            return;
+        }
+        boost::system::error_code unknown;
+        const std::string address = connection.remote_endpoint(unknown).address().to_string();
+        if (auto ticket = _admission.admit(door.kind, address); ticket && !unknown)
+            door.accepted(std::move(connection), std::move(*ticket), address);
+        acceptNext(door);
+    });
+}
+
+} // namespace backend
