@@ -32,8 +32,10 @@ constexpr auto longestHead = 10s;
 constexpr auto longestExchange = 60s;
 constexpr auto longestPause = 10s;
 constexpr auto longestFarewell = 1s;
-/// After a body this large the freed memory is handed back to the system at once.
-constexpr std::size_t largeBody = std::size_t{1} << 20;
+/// Blocks this large are mapped apart from the heap, so that a burst of large bodies leaves nothing behind. Left to
+/// itself, the C library raises this bound to the largest block freed so far and keeps up to twice that unused in
+/// each thread's heap: after 16 uploads of 15 MiB a server held 330 MB, however long it waited.
+constexpr int largeBlock = 1 << 20;
 
 /// Lets the parser frame a body that is kept, as it came, with the rest of the request.
 struct FramedBody {
@@ -173,7 +175,7 @@ public:
 };
 
 /// One connection, from its accept to its close: the request is read as it comes, within its time limits, and
-/// the reply written once the router has it. Every step runs on the network thread but the answering.
+/// the reply written once the router has it. Every step but the answering runs on a network thread.
 class HttpService::Exchange : public std::enable_shared_from_this<Exchange> {
 public:
     Exchange(HttpService& service, tcp::socket socket, Admission::Ticket ticket, std::string peer)
@@ -188,12 +190,14 @@ public:
         _parser.body_limit(std::numeric_limits<std::uint64_t>::max());
     }
 
+    /// Runs on the thread that accepted the connection: as nothing waits on it yet, its first steps may run
+    /// there, and the request that has usually arrived with the accept goes to a worker without another hop.
     void start()
     {
         boost::system::error_code ignored;
         _socket.non_blocking(true, ignored);
         keepTime();
-        awaitBytes();
+        receive();
     }
 
 private:
@@ -248,7 +252,8 @@ private:
     {
         if (_phase == Phase::Closed)
             return;
-        auto& chunk = _service._chunk;
+        // Every connection that this thread serves reads into the same place, and keeps only what it needs.
+        thread_local std::array<char, 64 * 1024> chunk;
         boost::system::error_code error;
         const std::size_t count = _socket.read_some(asio::buffer(chunk), error);
         if (error == asio::error::would_block || error == asio::error::try_again || error == asio::error::interrupted) {
@@ -334,15 +339,22 @@ private:
     {
         _phase = Phase::Answering;
         _timer.cancel();
-        _service._workers.add([self = shared_from_this()] {
-            Reply reply = self->_service._protocol->answer(self->_bytes, self->_peer);
-            const bool wasLarge = self->_bytes.size() > largeBody;
-            std::string().swap(self->_bytes);
-            if (wasLarge)
-                ::malloc_trim(0);
-            asio::post(self->_socket.get_executor(),
-                       [self, bytes = wireBytes(reply, self->_toPut)]() mutable { self->send(std::move(bytes)); });
-        });
+        _service._workers.add([self = shared_from_this()] { self->answer(); });
+    }
+
+    /// Runs on a worker. Nothing else touches the connection meanwhile, so the reply goes out from here at once,
+    /// as far as the socket takes it.
+    void answer()
+    {
+        const Reply reply = _service._protocol->answer(_bytes, _peer);
+        std::string().swap(_bytes);
+        _reply = wireBytes(reply, _toPut);
+        const ssize_t sent = ::send(_socket.native_handle(), _reply.data(), _reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        _sent = sent > 0 ? static_cast<std::size_t>(sent) : 0;
+        // The client reads up to the end of the stream, so that goes out with the reply too.
+        if (_sent == _reply.size())
+            ::shutdown(_socket.native_handle(), SHUT_WR);
+        asio::post(_socket.get_executor(), [self = shared_from_this()] { self->sendRest(); });
     }
 
     void refuse(const Reply& reply) { send(wireBytes(reply, _toPut)); }
@@ -350,13 +362,14 @@ private:
     void send(std::string bytes)
     {
         _reply = std::move(bytes);
-        _phase = Phase::Replying;
-        _lastProgress = Clock::now();
+        _sent = 0;
         sendRest();
     }
 
     void sendRest()
     {
+        _phase = Phase::Replying;
+        _lastProgress = Clock::now();
         while (_sent < _reply.size()) {
             boost::system::error_code error;
             const std::size_t count =
@@ -392,7 +405,7 @@ private:
         _phase = Phase::Farewell;
         _farewellFrom = Clock::now();
         keepTime();
-        awaitBytes();
+        receive();
     }
 
     void close()
@@ -426,6 +439,7 @@ private:
 HttpService::HttpService(Network& network, const std::string& address, int port, const Router& router)
     : _router(router), _protocol(std::make_unique<Protocol>(router))
 {
+    ::mallopt(M_MMAP_THRESHOLD, largeBlock);
     Descriptor listening = listenOn(address, port);
     _port = portOf(listening);
     network.listen(

@@ -2,7 +2,6 @@
 
 #include "backend/net/WorkerPool.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -13,7 +12,7 @@ class Router;
 
 /// Speaks HTTP for a `Router`, one request to a connection.
 ///
-/// The network thread reads each request without blocking and hands it on only once it has all arrived; the
+/// The network threads read each request without blocking and hand it on only once it has all arrived; the
 /// router answers on a worker, since its calls wait for SQLite and for password hashes. Boost.Beast frames the
 /// requests, and cpp-httplib reads the complete ones into fields and forms as it always has.
 class HttpService {
@@ -30,8 +29,6 @@ private:
     int _port;
     const Router& _router;
     std::unique_ptr<Protocol> _protocol;
-    /// Where the network thread reads into, for every connection in turn.
-    std::array<char, 64 * 1024> _chunk{};
     // Goes first, so that no job outlives what it uses.
     WorkerPool _workers;
 };

@@ -53,8 +53,8 @@ private:
     std::map<std::string, int> _fromAddress[2];
 };
 
-/// The one thread that moves every byte of the HTTP calls and the push sockets. It only waits on sockets and
-/// timers, so a slow peer holds a little memory and no thread.
+/// The few threads that move every byte of the HTTP calls and the push sockets. They only wait on sockets and
+/// timers, so a slow peer holds a little memory and no thread. Each connection stays on one thread.
 class Network {
 public:
     using Accepted = std::function<void(boost::asio::ip::tcp::socket, Admission::Ticket, std::string address)>;
@@ -65,24 +65,24 @@ public:
 
     /// Runs what has been set up. Until then nothing is accepted, so a part that fails to start stops none.
     void start();
-    /// Ends the thread. The sockets close when this is destroyed.
+    /// Ends the threads. The sockets close when this is destroyed.
     void stop();
 
-    boost::asio::io_context& context() { return _context; }
     Admission& admission() { return _admission; }
 
-    /// Takes `listening` over and hands each connection that the caps admit to `accepted`, on the network thread.
-    boost::asio::ip::tcp::acceptor& listen(int listening, Admission::Kind kind, Accepted accepted);
+    /// Takes `listening` over and hands each connection that the caps admit to `accepted`, on a network thread.
+    void listen(int listening, Admission::Kind kind, const Accepted& accepted);
 
 private:
     struct Door;
     void acceptNext(Door& door);
 
-    // Tickets live in connections, which go with the context, so the admission has to outlive it.
+    // Tickets live in connections, which go with their context, so the admission has to outlive the contexts.
     Admission _admission;
-    boost::asio::io_context _context{1};
+    /// One for each thread, which spares the threads a shared queue.
+    std::vector<std::unique_ptr<boost::asio::io_context>> _contexts;
     std::vector<std::unique_ptr<Door>> _doors;
-    std::thread _thread;
+    std::vector<std::thread> _threads;
 };
 
 } // namespace backend

@@ -4,6 +4,7 @@
 #include "backend/net/Listening.h"
 #include "backend/net/Network.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/steady_timer.hpp>
 
 #include <sys/socket.h>
@@ -32,12 +33,14 @@ public:
 
     void start()
     {
-        _idTimer.expires_after(longestWaitForId);
-        _idTimer.async_wait([self = shared_from_this()](boost::system::error_code error) {
-            if (!error && !self->_announced)
-                self->close();
+        asio::dispatch(_socket.get_executor(), [self = shared_from_this()] {
+            self->_idTimer.expires_after(longestWaitForId);
+            self->_idTimer.async_wait([self](boost::system::error_code error) {
+                if (!error && !self->_announced)
+                    self->close();
+            });
+            self->receive();
         });
-        receive();
     }
 
 private:
