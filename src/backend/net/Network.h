@@ -40,8 +40,6 @@ public:
     explicit Admission(std::size_t descriptors);
 
     std::optional<Ticket> admit(Kind kind, const std::string& address);
-    std::size_t mostConnections() const { return _mostConnections; }
-    std::size_t mostPushSockets() const { return _mostPushSockets; }
 
 private:
     void giveBack(Kind kind, std::map<std::string, int>::iterator place);
@@ -67,8 +65,6 @@ public:
     void start();
     /// Ends the threads. The sockets close when this is destroyed.
     void stop();
-
-    Admission& admission() { return _admission; }
 
     /// Takes `listening` over and hands each connection that the caps admit to `accepted`, on a network thread.
     void listen(int listening, Admission::Kind kind, const Accepted& accepted);
