@@ -184,6 +184,19 @@ TEST_F(ServerExposure, ABodyTooLongForItsCallIsRefusedFromItsHead)
     EXPECT_EQ(get(at("/saves/download/", ana)).body.size(), 15'000'000u);
 }
 
+TEST_F(ServerExposure, ARefusalFromTheHeadIsWrittenAsEveryOtherReply)
+{
+    const Answer refused = exchange("PUT /users/1 HTTP/1.1\r\nContent-Length: 600000\r\n\r\n");
+    EXPECT_TRUE(isRefused(refused, 413));
+    EXPECT_TRUE(refused.head.starts_with("HTTP/1.1 413 Payload Too Large\r\nConnection: close\r\n"));
+    EXPECT_NE(refused.head.find("\r\nData-Hash: " + md5Hex(refused.body) + "\r\n"), std::string::npos);
+
+    Wire wire(server->port());
+    wire.write("HEAD /settings HTTP/1.1\r\n\r\n");
+    const std::string head = wire.readAll();
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 404 ") && head.ends_with("\r\n\r\n")) << "a HEAD has no body: " << head;
+}
+
 /// `tarvelo-server` in a process of its own, as users run it, with at most `descriptors` open files.
 class ServerProcess {
 public:

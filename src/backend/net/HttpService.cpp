@@ -57,8 +57,16 @@ struct FramedBody {
     };
 };
 
+/// How a call's method shapes its reply.
+struct Method {
+    /// The reply to a PUT carries the MD5 of its body.
+    bool isPut = false;
+    /// The reply to a HEAD has the headers of the body but not the body.
+    bool isHead = false;
+};
+
 /// The reply's bytes, with the headers in the order that the apps have always had them.
-std::string wireBytes(const Reply& reply, bool toPut)
+std::string wireBytes(const Reply& reply, Method method)
 {
     const auto status = static_cast<unsigned>(reply.status);
     std::string bytes = "HTTP/1.1 " + std::to_string(status) + ' ' +
@@ -66,11 +74,11 @@ std::string wireBytes(const Reply& reply, bool toPut)
                         "\r\nConnection: close\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\n";
     if (!reply.body.empty())
         bytes += std::string("Content-Type: ") + reply.contentType + "\r\n";
-    if (toPut)
+    if (method.isPut)
         bytes += "Data-Hash: " + md5Hex(reply.body) + "\r\n";
     if (reply.retryAfterSeconds)
         bytes += "Retry-After: " + std::to_string(*reply.retryAfterSeconds) + "\r\n";
-    return bytes + "\r\n" + reply.body;
+    return bytes + "\r\n" + (method.isHead ? "" : reply.body);
 }
 
 Reply unreadable(Status status)
@@ -316,7 +324,7 @@ private:
         request.dataHash = head["Data-Hash"];
         request.peerAddress = _peer;
         request.forwardedFor = head["X-Forwarded-For"];
-        _toPut = request.method == "PUT";
+        _method = {request.method == "PUT", request.method == "HEAD"};
         const auto length = _parser.content_length();
         Router::Screening screening =
             _service._router.screen(std::move(request), length ? std::optional(*length) : std::nullopt);
@@ -348,7 +356,7 @@ private:
     {
         const Reply reply = _service._protocol->answer(_bytes, _peer);
         std::string().swap(_bytes);
-        _reply = wireBytes(reply, _toPut);
+        _reply = wireBytes(reply, _method);
         const ssize_t sent = ::send(_socket.native_handle(), _reply.data(), _reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         _sent = sent > 0 ? static_cast<std::size_t>(sent) : 0;
         // The client reads up to the end of the stream, so that goes out with the reply too.
@@ -357,7 +365,7 @@ private:
         asio::post(_socket.get_executor(), [self = shared_from_this()] { self->sendRest(); });
     }
 
-    void refuse(const Reply& reply) { send(wireBytes(reply, _toPut)); }
+    void refuse(const Reply& reply) { send(wireBytes(reply, _method)); }
 
     void send(std::string bytes)
     {
@@ -431,7 +439,7 @@ private:
     http::request_parser<FramedBody> _parser;
     std::string _bytes;
     std::size_t _parsed = 0;
-    bool _toPut = false;
+    Method _method;
     std::string _reply;
     std::size_t _sent = 0;
 };
