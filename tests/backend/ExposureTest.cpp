@@ -197,6 +197,48 @@ TEST_F(ServerExposure, ARefusalFromTheHeadIsWrittenAsEveryOtherReply)
     EXPECT_TRUE(head.starts_with("HTTP/1.1 404 ") && head.ends_with("\r\n\r\n")) << "a HEAD has no body: " << head;
 }
 
+TEST(Admission, CountsAddressesAndNetworksAndKeepsRoomForHttp)
+{
+    namespace ip = boost::asio::ip;
+    using enum Admission::Kind;
+    constexpr int descriptors = 4096;
+    constexpr int forConnections = descriptors - 64;
+    Admission admission(descriptors);
+    std::vector<Admission::Ticket> held;
+    const auto fill = [&](Admission::Kind kind, const std::string& address) {
+        int admitted = 0;
+        while (auto ticket = admission.admit(kind, ip::make_address(address))) {
+            held.push_back(std::move(*ticket));
+            ++admitted;
+        }
+        return admitted;
+    };
+    EXPECT_EQ(fill(Http, "10.0.0.1"), 128);
+    EXPECT_EQ(fill(Push, "10.0.0.1"), 128) << "push sockets are counted apart";
+    EXPECT_TRUE(admission.admit(Http, ip::make_address("10.0.0.2")));
+    held.pop_back();
+    EXPECT_EQ(fill(Push, "10.0.0.1"), 1) << "a place that is given back is free";
+
+    int fromOneNetwork = 0;
+    for (int host = 1; host < 1000; ++host) {
+        if (auto ticket = admission.admit(Http, ip::make_address("2001:db8:1:2::" + std::to_string(host)))) {
+            held.push_back(std::move(*ticket));
+            ++fromOneNetwork;
+        }
+    }
+    EXPECT_EQ(fromOneNetwork, 128) << "the addresses of one IPv6 network count as one";
+    EXPECT_EQ(fill(Http, "2001:db8:1:3::1"), 128);
+
+    int pushSockets = 128;
+    for (int network = 0; network < 30; ++network)
+        pushSockets += fill(Push, "10.1.0." + std::to_string(network));
+    EXPECT_EQ(pushSockets, forConnections * 3 / 4);
+    int httpCalls = 3 * 128;
+    for (int network = 0; network < 10; ++network)
+        httpCalls += fill(Http, "10.2.0." + std::to_string(network));
+    EXPECT_EQ(httpCalls, forConnections - pushSockets) << "HTTP takes what push sockets leave";
+}
+
 /// `tarvelo-server` in a process of its own, as users run it, with at most `descriptors` open files.
 class ServerProcess {
 public:

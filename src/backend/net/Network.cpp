@@ -28,6 +28,17 @@ std::size_t index(Admission::Kind kind)
     return kind == Admission::Kind::Http ? 0 : 1;
 }
 
+/// Whom the caps count a peer as. One IPv6 network of 64 bits usually belongs to one home or one classroom, which
+/// has as many addresses in it as it likes.
+std::string callerOf(const asio::ip::address& peer)
+{
+    if (!peer.is_v6() || peer.to_v6().is_v4_mapped())
+        return peer.to_string();
+    asio::ip::address_v6::bytes_type bytes = peer.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string();
+}
+
 } // namespace
 
 Admission::Ticket::Ticket(Admission& admission, Kind kind, std::map<std::string, int>::iterator place)
@@ -53,8 +64,9 @@ Admission::Admission(std::size_t descriptors)
 {
 }
 
-std::optional<Admission::Ticket> Admission::admit(Kind kind, const std::string& address)
+std::optional<Admission::Ticket> Admission::admit(Kind kind, const asio::ip::address& peer)
 {
+    const std::string address = callerOf(peer);
     const std::scoped_lock lock(_mutex);
     const std::size_t kindIndex = index(kind);
     if (_open[0] + _open[1] >= _mostConnections || (kind == Kind::Push && _open[1] >= _mostPushSockets))
@@ -152,9 +164,9 @@ void Network::acceptNext(Door& door)
             return;
         }
         boost::system::error_code unknown;
-        const std::string address = connection.remote_endpoint(unknown).address().to_string();
-        if (auto ticket = _admission.admit(door.kind, address); ticket && !unknown)
-            door.accepted(std::move(connection), std::move(*ticket), address);
+        const asio::ip::address peer = connection.remote_endpoint(unknown).address();
+        if (auto ticket = _admission.admit(door.kind, peer); ticket && !unknown)
+            door.accepted(std::move(connection), std::move(*ticket), peer.to_string());
         acceptNext(door);
     });
 }

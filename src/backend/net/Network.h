@@ -12,9 +12,9 @@
 
 namespace backend {
 
-/// Counts the connections that the server holds and turns away those beyond its caps: so many from one address,
-/// and so many in all, below the descriptors that the process may open. Push sockets never take the room that is
-/// kept for HTTP.
+/// Counts the connections that the server holds and turns away those beyond its caps: so many from one address, or
+/// one IPv6 network of 64 bits, and so many in all, below the descriptors that the process may open. Push sockets
+/// never take the room that is kept for HTTP.
 class Admission {
 public:
     enum class Kind { Http, Push };
@@ -39,7 +39,7 @@ public:
     /// Shares `descriptors` out, less some for the database and the files.
     explicit Admission(std::size_t descriptors);
 
-    std::optional<Ticket> admit(Kind kind, const std::string& address);
+    std::optional<Ticket> admit(Kind kind, const boost::asio::ip::address& peer);
 
 private:
     void giveBack(Kind kind, std::map<std::string, int>::iterator place);
