@@ -3,6 +3,7 @@
 #include "backend/Secrets.h"
 #include "backend/api/Router.h"
 #include "backend/net/HttpService.h"
+#include "backend/net/Network.h"
 #include "backend/net/PushHub.h"
 #include "backend/services/Accounts.h"
 #include "backend/services/Battles.h"
@@ -50,11 +51,13 @@ ServerOptions completed(ServerOptions options)
 
 /// In order of need: the HTTP service comes last, so it stops before anything that its calls use.
 struct Server::Parts {
-    explicit Parts(ServerOptions chosen) : options(completed(std::move(chosen))) {}
+    explicit Parts(ServerOptions chosen) : options(completed(std::move(chosen))) { network.start(); }
 
     ServerOptions options;
+    // First, so that every socket stays open until all the parts that might write to one have gone.
+    Network network;
     Database database{options.dataDir / "server.db3", options.clock};
-    PushHub pushHub{options.listenAddress, options.pushPort};
+    PushHub pushHub{network, options.listenAddress, options.pushPort};
     Router router{options, database, pushHub};
 
     Users users{router, database};
@@ -66,12 +69,16 @@ struct Server::Parts {
     Reports reports{router, database, options.reportBytesKept};
     Versions versions{router, options};
 
-    HttpService http{options.listenAddress, options.port, router};
+    HttpService http{network, options.listenAddress, options.port, router};
 };
 
 Server::Server(ServerOptions options) : _parts(std::make_unique<Parts>(std::move(options))) {}
 
-Server::~Server() = default;
+Server::~Server()
+{
+    // No byte moves from here on; the calls that are being answered finish as the HTTP service goes.
+    _parts->network.stop();
+}
 
 int Server::port() const
 {

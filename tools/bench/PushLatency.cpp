@@ -26,11 +26,15 @@ using Json = nlohmann::json;
 /// About the size of a duel record near its end.
 constexpr std::size_t recordBytes = 10'000;
 constexpr timeval patience{5, 0};
+/// Push sockets come from several loopback addresses, as the server lets one address hold only so many.
+constexpr int pushSocketsFromOneAddress = 100;
 
-Descriptor connectAndSend(int port, const std::string& bytes)
+Descriptor connectAndSend(int port, const std::string& bytes, std::uint32_t source = INADDR_LOOPBACK)
 {
     auto socket = Descriptor::checked(::socket(AF_INET, SOCK_STREAM, 0), "Cannot open a socket");
     ::setsockopt(socket.number(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const sockaddr_in from{AF_INET, 0, {htonl(source)}, {}};
+    ::bind(socket.number(), reinterpret_cast<const sockaddr*>(&from), sizeof from);
     const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
     if (::connect(socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::send(socket.number(), bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes))
@@ -74,7 +78,8 @@ public:
     {
         for (Player& player : _players) {
             player.id = create(server, "/users", R"({"player_name":"Player"})");
-            player.socket = connectAndSend(server.pushPort(), std::to_string(player.id));
+            const auto source = 0x7f000200 + static_cast<std::uint32_t>(player.id / pushSocketsFromOneAddress);
+            player.socket = connectAndSend(server.pushPort(), std::to_string(player.id), source);
             while (!server.isOnline(player.id))
                 std::this_thread::yield();
         }

@@ -1,4 +1,5 @@
 #include "bench/AnswerRecording.h"
+#include "bench/CallRate.h"
 #include "bench/FullLearner.h"
 #include "bench/LessonGrowth.h"
 #include "bench/MapFigures.h"
@@ -9,23 +10,27 @@
 #include "support/AppDriver.h"
 #include "support/SearchIndex.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 #include <unistd.h>
 
 namespace {
 
-constexpr auto usage = "usage: tarvelo-bench [REGEX]\n"
+constexpr auto usage = "usage: tarvelo-bench [--against PROGRAM] [REGEX]\n"
                        "Runs the benchmarks whose names match and prints their figures as one JSON object: each "
                        "figure with a limit as its measured value, the limit and whether it holds. Fails when one "
-                       "does not.\n";
+                       "does not. With --against, the server's calls a second are measured on another "
+                       "tarvelo-server program too, and ours may be no lower.\n";
 
 using Figures = nlohmann::ordered_json;
 
@@ -54,10 +59,46 @@ Figures searchKeystroke()
     return {{"search_keystroke_p99_ms", bench::searchKeystrokeMilliseconds()}};
 }
 
+/// The best of two runs of each program, taken in turns so that both meet the same machine.
+Figures callRates(const std::string& other)
+{
+    const std::string ours = QCoreApplication::applicationDirPath().toStdString() + "/tarvelo-server";
+    bench::CallRates best;
+    bench::CallRates bestOther;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [program, kept] : {std::pair(ours, &best), std::pair(other, &bestOther)}) {
+            if (program.empty())
+                continue;
+            const bench::CallRates rates = bench::callRates(program);
+            kept->calls = std::max(kept->calls, rates.calls);
+            kept->callsWithIdleConnections = std::max(kept->callsWithIdleConnections, rates.callsWithIdleConnections);
+        }
+    }
+    Figures figures = {
+        {"server_calls_per_s", std::round(best.calls)},
+        {"server_calls_per_s_with_15000_idle", std::round(best.callsWithIdleConnections)},
+        {"server_idle_slowdown_percent", std::round(100 * (1 - best.callsWithIdleConnections / best.calls))}};
+    if (!other.empty()) {
+        figures["other_server_calls_per_s"] = std::round(bestOther.calls);
+        figures["other_server_calls_per_s_with_15000_idle"] = std::round(bestOther.callsWithIdleConnections);
+        figures["server_below_other_percent"] = std::round(100 * (1 - best.calls / bestOther.calls));
+    }
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // A client process of the calls-a-second benchmark.
+    if (argc == 6 && std::string_view(argv[1]) == "--calls")
+        return bench::makeCalls(std::atoi(argv[2]), argv[3], argv[4], std::atof(argv[5]));
+    std::string other;
+    if (argc > 2 && std::string_view(argv[1]) == "--against") {
+        other = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     const QRegularExpression only(argc > 1 ? argv[1] : "");
     if (argc > 2 || !only.isValid()) {
         std::fputs(usage, stderr);
@@ -88,6 +129,9 @@ int main(int argc, char** argv)
         {"push latency, 1,000 open sockets",
          {{"push_move_p99_ms", 20}},
          [] { return Figures{{"push_move_p99_ms", bench::pushLatencyMilliseconds()}}; }},
+        {"server calls a second, 8 client processes",
+         {{"server_idle_slowdown_percent", 20}, {"server_below_other_percent", 0}},
+         [&other] { return callRates(other); }},
     };
     Figures figures = Figures::object();
     bool allHold = true;

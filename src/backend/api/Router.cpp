@@ -3,6 +3,7 @@
 #include "backend/Secrets.h"
 #include "backend/Text.h"
 #include "backend/api/Caller.h"
+#include "backend/api/JsonBody.h"
 #include "backend/api/Refusal.h"
 #include "backend/api/Signature.h"
 #include "backend/net/PushHub.h"
@@ -37,6 +38,17 @@ bool matches(std::string_view pattern, std::string_view call, Request& request)
     return pattern.empty() && call.empty();
 }
 
+constexpr std::size_t largestUpload = std::size_t{16} << 20;
+constexpr std::size_t largestReport = std::size_t{4} << 20;
+
+std::size_t bodyLimitOf(std::string_view call, Router::Kind kind)
+{
+    if (kind == Router::Kind::Upload)
+        return largestUpload;
+    // Error reports carry the app's log.
+    return call == "POST /logs" ? largestReport : JsonBody::usualLimit;
+}
+
 } // namespace
 
 Router::Router(const ServerOptions& options, Database& database, PushHub& pushHub)
@@ -64,10 +76,37 @@ Reply Router::answer(Request request) const
     }
     if (reply.push)
         _pushHub.send(reply.push->userId, reply.push->message);
+    log(route, reply, reason);
+    return reply;
+}
+
+Router::Screening Router::screen(Request head, std::optional<std::uint64_t> bodyLength) const
+{
+    const Route* route = findRoute(head);
+    Screening screening{route ? bodyLimitOf(route->call, route->kind) : JsonBody::usualLimit, {}};
+    try {
+        if (bodyLength && *bodyLength > screening.bodyLimit)
+            throw Refusal(Status::TooLarge, "The body is longer than this call allows");
+        // An upload signs its Data-Hash header, so a forged one costs no body.
+        if (route && route->kind == Kind::Upload)
+            checkSignature(*route, head);
+    } catch (const Refusal& refusal) {
+        screening.refusal = refusal.reply();
+        log(route, *screening.refusal, refusal.what());
+    }
+    return screening;
+}
+
+std::size_t Router::largestBody()
+{
+    return largestUpload;
+}
+
+void Router::log(const Route* route, const Reply& reply, const std::string& reason) const
+{
     // The route's pattern is logged and never the path, which may hold a transfer code.
     _options.log(std::string(route ? route->call : "?") + " | " + std::to_string(static_cast<int>(reply.status)) +
                  (reason.empty() ? "" : " | " + reason));
-    return reply;
 }
 
 const Router::Route* Router::findRoute(Request& request) const

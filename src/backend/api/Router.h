@@ -3,7 +3,9 @@
 #include "backend/api/Reply.h"
 #include "backend/api/Request.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace backend {
 
@@ -35,6 +37,18 @@ public:
         _routes.push_back({call, std::bind_front(handler, service), kind});
     }
 
+    /// What the head of a call decides before its body is read.
+    struct Screening {
+        /// The most bytes that the body may have.
+        std::size_t bodyLimit = 0;
+        /// Set when the call is refused already: its body would be too long, or an upload's signature is wrong.
+        std::optional<Reply> refusal;
+    };
+    /// `head` is a call without its body, which says `bodyLength` bytes when it has a "Content-Length".
+    Screening screen(Request head, std::optional<std::uint64_t> bodyLength) const;
+    /// The most that any call's body may have.
+    static std::size_t largestBody();
+
     Reply answer(Request request) const;
 
 private:
@@ -47,6 +61,7 @@ private:
     const Route* findRoute(Request& request) const;
     void checkSignature(const Route& route, const Request& request) const;
     Reply run(const Route& route, const Request& request) const;
+    void log(const Route* route, const Reply& reply, const std::string& reason) const;
 
     const ServerOptions& _options;
     Database& _database;

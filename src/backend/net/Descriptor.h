@@ -22,6 +22,8 @@ public:
     static Descriptor checked(int number, const std::string& failure);
 
     int number() const { return _number; }
+    /// Gives the descriptor up without closing it.
+    int release() { return std::exchange(_number, -1); }
     explicit operator bool() const { return _number >= 0; }
 
 private:
@@ -33,5 +35,7 @@ private:
 
 /// Lets the process open as many descriptors as it may: the usual 1,024 are too few for a busy server.
 void raiseDescriptorLimit();
+/// How many descriptors the process may have open now.
+std::size_t descriptorLimit();
 
 } // namespace backend

@@ -1,33 +1,36 @@
 #pragma once
 
-#include "backend/net/ConnectionPool.h"
-#include "backend/net/Listener.h"
-#include "backend/net/StopSignal.h"
+#include "backend/net/WorkerPool.h"
 
 #include <memory>
+#include <string>
 
 namespace backend {
 
+class Network;
 class Router;
 
 /// Speaks HTTP for a `Router`, one request to a connection.
 ///
-/// cpp-httplib parses and writes the messages, but its accept loop is not used: that one starts eight threads,
-/// polls idle connections, cannot watch descriptors above 1,023 and takes seconds to stop.
+/// The network threads read each request without blocking and hand it on only once it has all arrived; the
+/// router answers on a worker, since its calls wait for SQLite and for password hashes. Boost.Beast frames the
+/// requests, and cpp-httplib reads the complete ones into fields and forms as it always has.
 class HttpService {
 public:
-    HttpService(const std::string& address, int port, const Router& router);
+    HttpService(Network& network, const std::string& address, int port, const Router& router);
     ~HttpService();
 
-    int port() const { return _listener.port(); }
+    int port() const { return _port; }
 
 private:
+    class Exchange;
     class Protocol;
 
-    StopSignal _stop;
+    int _port;
+    const Router& _router;
     std::unique_ptr<Protocol> _protocol;
-    ConnectionPool _pool;
-    Listener _listener;
+    // Goes first, so that no job outlives what it uses.
+    WorkerPool _workers;
 };
 
 } // namespace backend

@@ -1,4 +1,4 @@
-#include "backend/net/ConnectionPool.h"
+#include "backend/net/WorkerPool.h"
 
 namespace backend {
 namespace {
@@ -7,35 +7,37 @@ constexpr std::size_t mostThreads = 16;
 
 } // namespace
 
-ConnectionPool::ConnectionPool(std::function<void(const Descriptor&)> serve) : _serve(std::move(serve)) {}
-
-ConnectionPool::~ConnectionPool()
+WorkerPool::~WorkerPool()
 {
+    std::deque<std::function<void()>> dropped;
     {
         const std::scoped_lock lock(_mutex);
         _stopping = true;
+        dropped.swap(_waiting);
     }
     _changed.notify_all();
     for (std::thread& thread : _threads)
         thread.join();
 }
 
-void ConnectionPool::add(Descriptor connection)
+void WorkerPool::add(std::function<void()> job)
 {
     const std::scoped_lock lock(_mutex);
-    _waiting.push_back(std::move(connection));
+    if (_stopping)
+        return;
+    _waiting.push_back(std::move(job));
     if (_waiting.size() > _idleThreads && _threads.size() < mostThreads)
-        _threads.emplace_back(&ConnectionPool::work, this);
+        _threads.emplace_back(&WorkerPool::work, this);
     _changed.notify_one();
 }
 
-void ConnectionPool::work()
+void WorkerPool::work()
 {
-    while (const Descriptor connection = takeNext())
-        _serve(connection);
+    while (const std::function<void()> job = takeNext())
+        job();
 }
 
-Descriptor ConnectionPool::takeNext()
+std::function<void()> WorkerPool::takeNext()
 {
     std::unique_lock lock(_mutex);
     ++_idleThreads;
@@ -43,9 +45,9 @@ Descriptor ConnectionPool::takeNext()
     --_idleThreads;
     if (_stopping)
         return {};
-    Descriptor connection = std::move(_waiting.front());
+    std::function<void()> job = std::move(_waiting.front());
     _waiting.pop_front();
-    return connection;
+    return job;
 }
 
 } // namespace backend

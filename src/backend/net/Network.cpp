@@ -1,0 +1,174 @@
+#include "backend/net/Network.h"
+
+#include "backend/net/Descriptor.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace backend {
+namespace {
+
+using namespace std::chrono_literals;
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
+/// For the database, its journal, the log, the mail outbox and the listening sockets.
+constexpr std::size_t descriptorsKept = 64;
+constexpr auto pauseWhenOutOfDescriptors = 20ms;
+/// Each thread that watches a listening socket is woken by every connection, so more than two cost more than
+/// they bring: measured with eight busy callers, two answered 10 % more calls than four and 20 % more than eight.
+constexpr int threadCount = 2;
+
+std::size_t index(Admission::Kind kind)
+{
+    return kind == Admission::Kind::Http ? 0 : 1;
+}
+
+/// Whom the caps count a peer as. One IPv6 network of 64 bits usually belongs to one home or one classroom, which
+/// has as many addresses in it as it likes.
+std::string callerOf(const asio::ip::address& peer)
+{
+    if (!peer.is_v6() || peer.to_v6().is_v4_mapped())
+        return peer.to_string();
+    asio::ip::address_v6::bytes_type bytes = peer.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string();
+}
+
+} // namespace
+
+Admission::Ticket::Ticket(Admission& admission, Kind kind, std::map<std::string, int>::iterator place)
+    : _admission(&admission), _kind(kind), _place(place)
+{
+}
+
+Admission::Ticket::Ticket(Ticket&& other) noexcept
+    : _admission(std::exchange(other._admission, nullptr)), _kind(other._kind), _place(other._place)
+{
+}
+
+Admission::Ticket::~Ticket()
+{
+    if (_admission)
+        _admission->giveBack(_kind, _place);
+}
+
+Admission::Admission(std::size_t descriptors)
+    : _mostConnections(std::max<std::size_t>(descriptors, 2 * descriptorsKept) - descriptorsKept),
+      // A quarter stays for HTTP however many push sockets are open.
+      _mostPushSockets(_mostConnections * 3 / 4)
+{
+}
+
+std::optional<Admission::Ticket> Admission::admit(Kind kind, const asio::ip::address& peer)
+{
+    const std::string address = callerOf(peer);
+    const std::scoped_lock lock(_mutex);
+    const std::size_t kindIndex = index(kind);
+    if (_open[0] + _open[1] >= _mostConnections || (kind == Kind::Push && _open[1] >= _mostPushSockets))
+        return std::nullopt;
+    auto place = _fromAddress[kindIndex].try_emplace(address, 0).first;
+    if (place->second >= mostFromOneAddress)
+        return std::nullopt;
+    ++place->second;
+    ++_open[kindIndex];
+    return Ticket(*this, kind, place);
+}
+
+void Admission::giveBack(Kind kind, std::map<std::string, int>::iterator place)
+{
+    const std::scoped_lock lock(_mutex);
+    --_open[index(kind)];
+    if (--place->second == 0)
+        _fromAddress[index(kind)].erase(place);
+}
+
+/// A thread's watch on a listening socket, and what to do with its connections.
+struct Network::Door {
+    Door(asio::io_context& context, Admission::Kind kind, const Accepted& accepted)
+        : acceptor(context), pause(context), kind(kind), accepted(accepted)
+    {
+    }
+
+    tcp::acceptor acceptor;
+    asio::steady_timer pause;
+    Admission::Kind kind;
+    Accepted accepted;
+};
+
+Network::Network() : _admission((raiseDescriptorLimit(), descriptorLimit()))
+{
+    for (int count = 0; count < threadCount; ++count)
+        _contexts.push_back(std::make_unique<asio::io_context>(1));
+}
+
+Network::~Network()
+{
+    stop();
+}
+
+void Network::start()
+{
+    for (const auto& context : _contexts) {
+        _threads.emplace_back([&context = *context] {
+            const auto busy = asio::make_work_guard(context);
+            for (;;) {
+                try {
+                    context.run();
+                    return;
+                } catch (const std::exception&) {
+                    // A connection that failed is dropped with its handler; the others go on.
+                }
+            }
+        });
+    }
+}
+
+void Network::stop()
+{
+    for (const auto& context : _contexts)
+        context->stop();
+    for (std::thread& thread : _threads)
+        thread.join();
+    _threads.clear();
+}
+
+void Network::listen(int listening, Admission::Kind kind, const Accepted& accepted)
+{
+    const Descriptor socket(listening);
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    ::getsockname(socket.number(), reinterpret_cast<sockaddr*>(&address), &size);
+    const tcp protocol = address.ss_family == AF_INET6 ? tcp::v6() : tcp::v4();
+    // Every thread accepts, and then serves what it accepted: no connection waits for a thread to hand it on.
+    for (const auto& context : _contexts) {
+        auto& door = *_doors.emplace_back(std::make_unique<Door>(*context, kind, accepted));
+        door.acceptor.assign(protocol, Descriptor::checked(::dup(socket.number()), "Cannot listen").release());
+        acceptNext(door);
+    }
+}
+
+void Network::acceptNext(Door& door)
+{
+    door.acceptor.async_accept([this, &door](boost::system::error_code error, tcp::socket connection) {
+        if (error == asio::error::operation_aborted || !door.acceptor.is_open())
+            return;
+        if (error) {
+            // Out of descriptors, most likely: give the connections that hold them a moment to end.
+            door.pause.expires_after(pauseWhenOutOfDescriptors);
+            door.pause.async_wait([this, &door](boost::system::error_code) { acceptNext(door); });
+            return;
+        }
+        boost::system::error_code unknown;
+        const asio::ip::address peer = connection.remote_endpoint(unknown).address();
+        if (auto ticket = _admission.admit(door.kind, peer); ticket && !unknown)
+            door.accepted(std::move(connection), std::move(*ticket), peer.to_string());
+        acceptNext(door);
+    });
+}
+
+} // namespace backend

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace backend {
+
+/// Counts the connections that the server holds and turns away those beyond its caps: so many from one address, or
+/// one IPv6 network of 64 bits, and so many in all, below the descriptors that the process may open. Push sockets
+/// never take the room that is kept for HTTP.
+class Admission {
+public:
+    enum class Kind { Http, Push };
+    static constexpr int mostFromOneAddress = 128;
+
+    /// Gives its place back when it goes.
+    class Ticket {
+    public:
+        Ticket(Ticket&& other) noexcept;
+        Ticket& operator=(Ticket&&) = delete;
+        ~Ticket();
+
+    private:
+        friend class Admission;
+        Ticket(Admission& admission, Kind kind, std::map<std::string, int>::iterator place);
+
+        Admission* _admission;
+        Kind _kind;
+        std::map<std::string, int>::iterator _place;
+    };
+
+    /// Shares `descriptors` out, less some for the database and the files.
+    explicit Admission(std::size_t descriptors);
+
+    std::optional<Ticket> admit(Kind kind, const boost::asio::ip::address& peer);
+
+private:
+    void giveBack(Kind kind, std::map<std::string, int>::iterator place);
+
+    std::mutex _mutex;
+    std::size_t _mostConnections;
+    std::size_t _mostPushSockets;
+    std::size_t _open[2] = {0, 0};
+    std::map<std::string, int> _fromAddress[2];
+};
+
+/// The few threads that move every byte of the HTTP calls and the push sockets. They only wait on sockets and
+/// timers, so a slow peer holds a little memory and no thread. Each connection stays on one thread.
+class Network {
+public:
+    using Accepted = std::function<void(boost::asio::ip::tcp::socket, Admission::Ticket, std::string address)>;
+
+    /// Raises the process's descriptor limit as far as it may go.
+    Network();
+    ~Network();
+
+    /// Runs what has been set up. Until then nothing is accepted, so a part that fails to start stops none.
+    void start();
+    /// Ends the threads. The sockets close when this is destroyed.
+    void stop();
+
+    /// Takes `listening` over and hands each connection that the caps admit to `accepted`, on a network thread.
+    void listen(int listening, Admission::Kind kind, const Accepted& accepted);
+
+private:
+    struct Door;
+    void acceptNext(Door& door);
+
+    // Tickets live in connections, which go with their context, so the admission has to outlive the contexts.
+    Admission _admission;
+    /// One for each thread, which spares the threads a shared queue.
+    std::vector<std::unique_ptr<boost::asio::io_context>> _contexts;
+    std::vector<std::unique_ptr<Door>> _doors;
+    std::vector<std::thread> _threads;
+};
+
+} // namespace backend

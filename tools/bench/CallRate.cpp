@@ -1,0 +1,148 @@
+#include "CallRate.h"
+
+#include "backend/api/Signature.h"
+#include "backend/net/Descriptor.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace bench {
+namespace {
+
+using backend::Descriptor;
+using Clock = std::chrono::steady_clock;
+
+constexpr int clientProcesses = 8;
+constexpr int idleConnections = 15'000;
+/// Fewer than any server lets one address hold.
+constexpr int idleFromOneAddress = 100;
+constexpr double secondsMeasured = 3;
+
+Descriptor connectTo(int port, std::uint32_t source)
+{
+    Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const int late = 1;
+    ::setsockopt(socket.number(), IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late);
+    const sockaddr_in from{AF_INET, 0, {htonl(source)}, {}};
+    const sockaddr_in to{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
+    if (::bind(socket.number(), reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
+        ::connect(socket.number(), reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0)
+        backend::throwSystemError("Cannot reach the server");
+    return socket;
+}
+
+/// The program, serving from a folder of its own until this goes.
+class ServerProgram {
+public:
+    explicit ServerProgram(const std::string& program)
+    {
+        const QString log = _folder.filePath("log");
+        _process.setStandardOutputFile(log);
+        _process.setStandardErrorFile(QProcess::nullDevice());
+        _process.start(QString::fromStdString(program),
+                       {"--data-dir", _folder.filePath("data"), "--port", "0", "--push-port", "0"});
+        static const QRegularExpression serving(R"(Serving http://127\.0\.0\.1:(\d+), push port)");
+        for (int waits = 0; waits < 1000; ++waits) {
+            QFile file(log);
+            file.open(QIODevice::ReadOnly);
+            if (const auto found = serving.match(QString::fromUtf8(file.readAll())); found.hasMatch()) {
+                port = found.captured(1).toInt();
+                QFile keyFile(_folder.filePath("data/signing.key"));
+                keyFile.open(QIODevice::ReadOnly);
+                key = keyFile.readAll().trimmed().toStdString();
+                return;
+            }
+            QThread::msleep(20);
+        }
+        throw std::runtime_error(program + " did not start");
+    }
+    ~ServerProgram()
+    {
+        _process.terminate();
+        _process.waitForFinished();
+    }
+
+    int port = 0;
+    std::string key;
+
+private:
+    QTemporaryDir _folder;
+    QProcess _process;
+};
+
+double callsPerSecond(const ServerProgram& server, const std::string& path)
+{
+    std::vector<std::unique_ptr<QProcess>> clients;
+    for (int index = 0; index < clientProcesses; ++index) {
+        auto& client = *clients.emplace_back(std::make_unique<QProcess>());
+        client.setStandardErrorFile(QProcess::nullDevice());
+        client.start(QCoreApplication::applicationFilePath(),
+                     {"--calls", QString::number(server.port), QString::fromStdString(server.key),
+                      QString::fromStdString(path), QString::number(secondsMeasured)});
+    }
+    double answered = 0;
+    for (const auto& client : clients) {
+        if (!client->waitForFinished(60'000) || client->exitCode() != 0)
+            throw std::runtime_error("A client process failed");
+        answered += client->readAllStandardOutput().trimmed().toDouble();
+    }
+    return answered / secondsMeasured;
+}
+
+} // namespace
+
+int makeCalls(int port, const std::string& key, const std::string& path, double seconds)
+{
+    const std::string url = "http://127.0.0.1:" + std::to_string(port) + path;
+    const std::string random = "0123456789";
+    const std::string request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                                "\r\nAccess-Rnd: " + random +
+                                "\r\nAccess-Hash: " + backend::signatureOf(key, random, "GET", url, "") + "\r\n\r\n";
+    long answered = 0;
+    std::array<char, 4096> bytes{};
+    for (const auto end = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < end;) {
+        const Descriptor socket = connectTo(port, INADDR_LOOPBACK);
+        ::send(socket.number(), request.data(), request.size(), MSG_NOSIGNAL);
+        std::string reply;
+        for (ssize_t count = 0; (count = ::recv(socket.number(), bytes.data(), bytes.size(), 0)) > 0;)
+            reply.append(bytes.data(), static_cast<std::size_t>(count));
+        if (!reply.starts_with("HTTP/1.1 200 "))
+            throw std::runtime_error("A call failed: " + reply.substr(0, 40));
+        ++answered;
+    }
+    std::printf("%ld\n", answered);
+    return 0;
+}
+
+CallRates callRates(const std::string& program)
+{
+    backend::raiseDescriptorLimit();
+    const ServerProgram server(program);
+    const std::string path = "/settings";
+    CallRates rates;
+    rates.calls = callsPerSecond(server, path);
+
+    std::vector<Descriptor> idle;
+    idle.reserve(idleConnections);
+    // From 127.0.1.0 on, away from the callers' address.
+    for (int index = 0; index < idleConnections; ++index)
+        idle.push_back(connectTo(server.port, 0x7f000100 + static_cast<std::uint32_t>(index / idleFromOneAddress)));
+    rates.callsWithIdleConnections = callsPerSecond(server, path);
+    return rates;
+}
+
+} // namespace bench
