@@ -79,6 +79,16 @@ std::optional<Address> forwardedClient(std::string_view forwardedFor, const std:
     return client;
 }
 
+/// One IPv6 network of 64 bits usually belongs to one home or one classroom, which has as many addresses in it as it
+/// likes, so it counts as one caller.
+std::string counted(Address address)
+{
+    if (!address.isIpv6)
+        return written(address);
+    std::fill(address.bytes.begin() + networkBytes, address.bytes.end(), 0);
+    return written(address) + "/64";
+}
+
 } // namespace
 
 std::optional<std::string> normalAddress(std::string_view text)
@@ -96,10 +106,13 @@ std::string callerOf(const Request& request, const std::vector<std::string>& tru
         if (const auto client = forwardedClient(request.forwardedFor, trustedProxies))
             caller = client;
     }
-    if (!caller->isIpv6)
-        return written(*caller);
-    std::fill(caller->bytes.begin() + networkBytes, caller->bytes.end(), 0);
-    return written(*caller) + "/64";
+    return counted(*caller);
+}
+
+std::string callerAt(std::string_view peerAddress)
+{
+    const auto address = parsed(peerAddress);
+    return address ? counted(*address) : std::string(peerAddress);
 }
 
 } // namespace backend

@@ -16,5 +16,7 @@ std::optional<std::string> normalAddress(std::string_view text);
 /// Who made the call, as the throttles count callers: the peer, or, when the peer is one of `trustedProxies`, the
 /// client that its "X-Forwarded-For" names. An IPv6 caller stands for its /64 network, which one host can fill.
 std::string callerOf(const Request& request, const std::vector<std::string>& trustedProxies);
+/// The caller that a connection from `peerAddress` counts as, before any proxy is heard.
+std::string callerAt(std::string_view peerAddress);
 
 } // namespace backend

@@ -13,6 +13,8 @@ namespace backend {
 class JsonBody {
 public:
     static constexpr std::size_t usualLimit = 512 * 1024;
+    /// An error report carries the app's log.
+    static constexpr std::size_t reportLimit = std::size_t{4} << 20;
 
     explicit JsonBody(std::string_view text, std::size_t maxBytes = usualLimit);
 

@@ -39,14 +39,12 @@ bool matches(std::string_view pattern, std::string_view call, Request& request)
 }
 
 constexpr std::size_t largestUpload = std::size_t{16} << 20;
-constexpr std::size_t largestReport = std::size_t{4} << 20;
 
 std::size_t bodyLimitOf(std::string_view call, Router::Kind kind)
 {
     if (kind == Router::Kind::Upload)
         return largestUpload;
-    // Error reports carry the app's log.
-    return call == "POST /logs" ? largestReport : JsonBody::usualLimit;
+    return call == "POST /logs" ? JsonBody::reportLimit : JsonBody::usualLimit;
 }
 
 } // namespace

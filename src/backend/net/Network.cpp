@@ -1,5 +1,6 @@
 #include "backend/net/Network.h"
 
+#include "backend/api/Caller.h"
 #include "backend/net/Descriptor.h"
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -26,17 +27,6 @@ constexpr int threadCount = 2;
 std::size_t index(Admission::Kind kind)
 {
     return kind == Admission::Kind::Http ? 0 : 1;
-}
-
-/// Whom the caps count a peer as. One IPv6 network of 64 bits usually belongs to one home or one classroom, which
-/// has as many addresses in it as it likes.
-std::string callerOf(const asio::ip::address& peer)
-{
-    if (!peer.is_v6() || peer.to_v6().is_v4_mapped())
-        return peer.to_string();
-    asio::ip::address_v6::bytes_type bytes = peer.to_v6().to_bytes();
-    std::fill(bytes.begin() + 8, bytes.end(), 0);
-    return asio::ip::address_v6(bytes).to_string();
 }
 
 } // namespace
@@ -66,7 +56,7 @@ Admission::Admission(std::size_t descriptors)
 
 std::optional<Admission::Ticket> Admission::admit(Kind kind, const asio::ip::address& peer)
 {
-    const std::string address = callerOf(peer);
+    const std::string address = callerAt(peer.to_string());
     const std::scoped_lock lock(_mutex);
     const std::size_t kindIndex = index(kind);
     if (_open[0] + _open[1] >= _mostConnections || (kind == Kind::Push && _open[1] >= _mostPushSockets))

@@ -6,7 +6,6 @@
 namespace backend {
 namespace {
 
-constexpr std::size_t largestReport = 4 << 20;
 constexpr int reportsKept = 2000;
 
 } // namespace
@@ -19,7 +18,7 @@ Reports::Reports(Router& router, Database& database, int bytesKept)
 
 Reply Reports::add(const Request& request)
 {
-    const JsonBody body(request.body, largestReport);
+    const JsonBody body(request.body, JsonBody::reportLimit);
     const auto text = [&body](const char* key) { return body.optionalText(key).value_or(""); };
     _database.run("INSERT INTO reports (user_id, size, created, client_version, platform, user_name, user_save, data)"
                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
