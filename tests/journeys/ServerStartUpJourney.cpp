@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <SQLiteCpp/Database.h>
+
 using testing::ElementsAre;
 
 namespace {
@@ -91,6 +93,23 @@ TEST_F(ServerStartUpJourney, TheServerUserOutlivesTheLossOfThePreferenceFile)
     QFile::remove(preferences);
     app.restart();
     EXPECT_EQ(sw().getServerId(), id);
+    EXPECT_EQ(app.log.lines().filter("(servId <= 0) | createUser").size(), 1);
+}
+
+TEST_F(ServerStartUpJourney, AnUnreadableRecordOfTheIssuingServerKeepsTheServerUser)
+{
+    app.start();
+    const int id = sw().getServerId();
+    app.quit();
+    for (const char* damage : {"UPDATE SettingsValues SET strValue=NULL WHERE key='ServerUserIssuer'",
+                               "UPDATE SettingsValues SET strValue=x'00ff' WHERE key='ServerUserIssuer'"}) {
+        SCOPED_TRACE(damage);
+        SQLite::Database(app.options.dataFolder.toStdString() + "/questionsDB.db3", SQLite::OPEN_READWRITE)
+            .exec(damage);
+        app.start();
+        EXPECT_EQ(sw().getServerId(), id);
+        app.quit();
+    }
     EXPECT_EQ(app.log.lines().filter("(servId <= 0) | createUser").size(), 1);
 }
 

@@ -85,8 +85,9 @@ void ServerEndpoint::restoreOwnUser() const
         return;
 
     // Progress that names no issuer (a new file, or one of an earlier version brought here by hand) may well have its
-    // user on the chosen host, but not on a new built-in one.
-    if (issuer.isEmpty() && !_builtIn) {
+    // user on the chosen host, but not on a new built-in one. A record of the issuer that cannot be read was written
+    // here, most likely by this very server: taking it for another's would give the learner a new player.
+    if (issuer.isEmpty() && (!_builtIn || sw().hasServerUserIssuer())) {
         sw().setServerUserIssuer(_identity);
         return;
     }

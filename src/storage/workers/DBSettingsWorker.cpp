@@ -277,6 +277,11 @@ void DBSettingsWorker::setServerUserIssuer(const QString& server)
     setStrValue(ServerUserIssuerKey, server);
 }
 
+bool DBSettingsWorker::hasServerUserIssuer() const
+{
+    return hasKey(ServerUserIssuerKey);
+}
+
 void DBSettingsWorker::switchServerUser(const QString& server)
 {
     // A stop half-way would file the next server's user under the previous one.

@@ -159,6 +159,8 @@ public:
     // learner's progress, so a received save does not bring its own.
     QString getServerUserIssuer() const;
     void setServerUserIssuer(const QString& server);
+    /// Whether a record of the issuer is there, readable or not.
+    bool hasServerUserIssuer() const;
     /// Files the current user and log-in under the issuer's name, takes up those filed under `server`, and makes
     /// `server` the issuer, all at once.
     void switchServerUser(const QString& server);
