@@ -204,6 +204,12 @@ public:
     {
         boost::system::error_code ignored;
         _socket.non_blocking(true, ignored);
+        _ticket.await([weak = weak_from_this(), executor = _socket.get_executor()] {
+            asio::post(executor, [weak] {
+                if (const auto self = weak.lock(); self && (self->_phase == Phase::Head || self->_phase == Phase::Body))
+                    self->close();
+            });
+        });
         keepTime();
         receive();
     }
@@ -345,6 +351,7 @@ private:
 
     void dispatch()
     {
+        _ticket.settle();
         _phase = Phase::Answering;
         _timer.cancel();
         _service._workers.add([self = shared_from_this()] { self->answer(); });
@@ -421,6 +428,7 @@ private:
         if (_phase == Phase::Closed)
             return;
         _phase = Phase::Closed;
+        _ticket.settle();
         _timer.cancel();
         boost::system::error_code ignored;
         _socket.close(ignored);
