@@ -86,6 +86,16 @@ Reply unreadable(Status status)
     return Refusal(status, "The request cannot be read").reply();
 }
 
+/// A proxy may add its own header line rather than extend the client's, so the lines are read as one list, in order.
+std::string forwardedFor(const httplib::Request& http)
+{
+    std::string chain;
+    const std::size_t count = http.get_header_value_count("X-Forwarded-For");
+    for (std::size_t line = 0; line < count; ++line)
+        chain += (line == 0 ? "" : ", ") + http.get_header_value("X-Forwarded-For", line);
+    return chain;
+}
+
 Request translated(const httplib::Request& http)
 {
     Request request;
@@ -96,7 +106,7 @@ Request translated(const httplib::Request& http)
     request.accessHash = http.get_header_value("Access-Hash");
     request.dataHash = http.get_header_value("Data-Hash");
     request.peerAddress = http.remote_addr;
-    request.forwardedFor = http.get_header_value("X-Forwarded-For");
+    request.forwardedFor = forwardedFor(http);
     request.body = http.body;
     for (const auto& [name, value] : http.params)
         request.fields.emplace(name, value);
