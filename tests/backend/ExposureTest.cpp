@@ -332,18 +332,19 @@ TEST_F(ServerExposure, AddressesAtTheirCapsLeaveRoomForOthersUnderTheDescriptorL
 {
     const ServerProcess standalone(folder.filePath("standalone").toStdString());
     std::vector<Descriptor> held;
-    // Eight addresses at their caps hold more than the 1,024 descriptors, push sockets waiting for their ids too.
-    for (int index = 0; index < 8 * Admission::mostFromOneAddress; ++index)
-        writeTo(held.emplace_back(connectFrom(attacker(index % 8), standalone.port)), "P");
-    for (int index = 0; index < 100; ++index)
-        held.emplace_back(connectFrom(attacker(8 + index % 2), standalone.pushPort));
+    // The oldest connections come from quiet addresses, one each; seven addresses at their caps then take the rest
+    // of the 1,024 descriptors.
+    for (int index = 0; index < 64; ++index)
+        writeTo(held.emplace_back(connectFrom(attacker(100 + index), standalone.port)), "P");
+    for (int index = 0; index < 7 * Admission::mostFromOneAddress; ++index)
+        writeTo(held.emplace_back(connectFrom(attacker(index % 7), standalone.port)), "P");
     std::this_thread::sleep_for(300ms);
     for (int round = 0; round < 3; ++round) {
         const auto start = Clock::now();
         EXPECT_EQ(standalone.honestCall("/settings"), "HTTP/1.1 200") << round;
         EXPECT_LT(Clock::now() - start, 2s);
         // Each honest call sheds one of theirs, and they come back.
-        for (int index = 0; index < 8; ++index)
+        for (int index = 0; index < 7; ++index)
             writeTo(held.emplace_back(connectFrom(attacker(index), standalone.port)), "P");
     }
     const Descriptor push = connectFrom(honestAddress, standalone.pushPort);

@@ -20,9 +20,10 @@ using asio::ip::tcp;
 /// For the database, its journal, the log, the mail outbox and the listening sockets.
 constexpr std::size_t descriptorsKept = 64;
 constexpr auto pauseWhenOutOfDescriptors = 20ms;
-/// How far down the waiting connections a newcomer looks for one to shed: those of the addresses that flood come
-/// first, since they are the oldest.
-constexpr int sheddingSearch = 64;
+/// How far down the waiting connections, oldest first, a newcomer looks for one to shed. Quiet addresses may hold the
+/// oldest ones; below this many the search reaches every connection, and beyond it each newcomer still costs only a
+/// few microseconds.
+constexpr int sheddingSearch = 4096;
 /// Each thread that watches a listening socket is woken by every connection, so more than two cost more than
 /// they bring: measured with eight busy callers, two answered 10 % more calls than four and 20 % more than eight.
 constexpr int threadCount = 2;
