@@ -214,12 +214,6 @@ public:
     {
         boost::system::error_code ignored;
         _socket.non_blocking(true, ignored);
-        _ticket.await([weak = weak_from_this(), executor = _socket.get_executor()] {
-            asio::post(executor, [weak] {
-                if (const auto self = weak.lock(); self && (self->_phase == Phase::Head || self->_phase == Phase::Body))
-                    self->close();
-            });
-        });
         keepTime();
         receive();
     }
@@ -264,6 +258,17 @@ private:
 
     void awaitBytes()
     {
+        if (!_mayBeShed && (_phase == Phase::Head || _phase == Phase::Body)) {
+            // Only a request that does not come with its accept waits, and only then may it make room for others.
+            _mayBeShed = true;
+            _ticket.await([weak = weak_from_this(), executor = _socket.get_executor()] {
+                asio::post(executor, [weak] {
+                    if (const auto self = weak.lock();
+                        self && (self->_phase == Phase::Head || self->_phase == Phase::Body))
+                        self->close();
+                });
+            });
+        }
         _socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](boost::system::error_code error) {
             if (error)
                 self->close();
@@ -449,6 +454,7 @@ private:
     Admission::Ticket _ticket;
     asio::steady_timer _timer;
     bool _timerWaits = false;
+    bool _mayBeShed = false;
     std::string _peer;
     Phase _phase = Phase::Head;
     Clock::time_point _accepted = Clock::now();
