@@ -328,6 +328,30 @@ TEST_F(ServerExposure, PushSocketsLeaveRoomForHttpUnderTheDescriptorLimit)
     EXPECT_LT(open, 1100) << "the push sockets beyond their share are closed";
 }
 
+TEST_F(ServerExposure, AddressesAtTheirCapsLeaveRoomForOthersUnderTheDescriptorLimit)
+{
+    const ServerProcess standalone(folder.filePath("standalone").toStdString());
+    std::vector<Descriptor> held;
+    // The oldest connections come from quiet addresses, one each; seven addresses at their caps then take the rest
+    // of the 1,024 descriptors.
+    for (int index = 0; index < 64; ++index)
+        writeTo(held.emplace_back(connectFrom(attacker(100 + index), standalone.port)), "P");
+    for (int index = 0; index < 7 * Admission::mostFromOneAddress; ++index)
+        writeTo(held.emplace_back(connectFrom(attacker(index % 7), standalone.port)), "P");
+    std::this_thread::sleep_for(300ms);
+    for (int round = 0; round < 3; ++round) {
+        const auto start = Clock::now();
+        EXPECT_EQ(standalone.honestCall("/settings"), "HTTP/1.1 200") << round;
+        EXPECT_LT(Clock::now() - start, 2s);
+        // Each honest call sheds one of theirs, and they come back.
+        for (int index = 0; index < 7; ++index)
+            writeTo(held.emplace_back(connectFrom(attacker(index), standalone.port)), "P");
+    }
+    const Descriptor push = connectFrom(honestAddress, standalone.pushPort);
+    writeTo(push, "7");
+    EXPECT_FALSE(isClosed(push, 300ms)) << "a push socket from a quiet address gets in too";
+}
+
 TEST_F(ServerExposure, LargeUnsignedBodiesCostNoMemory)
 {
     const ServerProcess standalone(folder.filePath("standalone").toStdString());

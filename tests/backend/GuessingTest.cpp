@@ -127,6 +127,10 @@ TEST_F(BackendThrottles, AProxyNamesTheCallerOnlyWhenItIsTrusted)
         EXPECT_TRUE(isRefused(forwardedFor("198.51.100.9, 203.0.113.7", guess), 404));
     EXPECT_TRUE(isRefused(forwardedFor("203.0.113.7", 30), 429));
     EXPECT_TRUE(isRefused(forwardedFor("203.0.113.8", 31), 404));
+    // A proxy may add a header line of its own after the one that the client wrote.
+    const Answer addedLine = callWith({{"X-Forwarded-For", "203.0.113.50"}, {"X-Forwarded-For", "203.0.113.7"}}, "GET",
+                                      "/dumps/client-version/GUESS32");
+    EXPECT_TRUE(isRefused(addedLine, 429)) << "the caller is the one that the proxy named";
 
     // From an address that is not trusted the header is the caller's own word, and changes nothing.
     for (int guess = 0; guess < 30; ++guess)

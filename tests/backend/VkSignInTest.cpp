@@ -215,8 +215,15 @@ TEST_F(BackendVk, IsNotAskedWithoutAServiceTokenNorOverPlainHttpElsewhere)
     EXPECT_TRUE(isRefused(withVk(newPlayer("Ana"), 1001, "ana&token=+1 %"), 403));
     EXPECT_TRUE(vk.questions().empty());
 
-    options.vkApiUrl = "http://api.example.org";
-    EXPECT_THROW(restart(), std::invalid_argument);
+    for (const char* elsewhere : {"http://api.example.org", "http://127.example.org", "http://127.0.0.1.example.org",
+                                  "http://127.0.0.1@example.org", "http://[::1]x.example.org"}) {
+        options.vkApiUrl = elsewhere;
+        EXPECT_THROW(restart(), std::invalid_argument) << elsewhere;
+    }
+    for (const char* loopback : {"http://[::1]:8080", "http://localhost:8080/vk", "http://127.1.2.3"}) {
+        options.vkApiUrl = loopback;
+        EXPECT_NO_THROW(restart()) << loopback;
+    }
 }
 
 } // namespace

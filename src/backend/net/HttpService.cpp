@@ -86,6 +86,16 @@ Reply unreadable(Status status)
     return Refusal(status, "The request cannot be read").reply();
 }
 
+/// A proxy may add its own header line rather than extend the client's, so the lines are read as one list, in order.
+std::string forwardedFor(const httplib::Request& http)
+{
+    std::string chain;
+    const std::size_t count = http.get_header_value_count("X-Forwarded-For");
+    for (std::size_t line = 0; line < count; ++line)
+        chain += (line == 0 ? "" : ", ") + http.get_header_value("X-Forwarded-For", line);
+    return chain;
+}
+
 Request translated(const httplib::Request& http)
 {
     Request request;
@@ -96,7 +106,7 @@ Request translated(const httplib::Request& http)
     request.accessHash = http.get_header_value("Access-Hash");
     request.dataHash = http.get_header_value("Data-Hash");
     request.peerAddress = http.remote_addr;
-    request.forwardedFor = http.get_header_value("X-Forwarded-For");
+    request.forwardedFor = forwardedFor(http);
     request.body = http.body;
     for (const auto& [name, value] : http.params)
         request.fields.emplace(name, value);
@@ -248,6 +258,17 @@ private:
 
     void awaitBytes()
     {
+        if (!_mayBeShed && (_phase == Phase::Head || _phase == Phase::Body)) {
+            // Only a request that does not come with its accept waits, and only then may it make room for others.
+            _mayBeShed = true;
+            _ticket.await([weak = weak_from_this(), executor = _socket.get_executor()] {
+                asio::post(executor, [weak] {
+                    if (const auto self = weak.lock();
+                        self && (self->_phase == Phase::Head || self->_phase == Phase::Body))
+                        self->close();
+                });
+            });
+        }
         _socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](boost::system::error_code error) {
             if (error)
                 self->close();
@@ -345,6 +366,7 @@ private:
 
     void dispatch()
     {
+        _ticket.settle();
         _phase = Phase::Answering;
         _timer.cancel();
         _service._workers.add([self = shared_from_this()] { self->answer(); });
@@ -421,6 +443,7 @@ private:
         if (_phase == Phase::Closed)
             return;
         _phase = Phase::Closed;
+        _ticket.settle();
         _timer.cancel();
         boost::system::error_code ignored;
         _socket.close(ignored);
@@ -431,6 +454,7 @@ private:
     Admission::Ticket _ticket;
     asio::steady_timer _timer;
     bool _timerWaits = false;
+    bool _mayBeShed = false;
     std::string _peer;
     Phase _phase = Phase::Head;
     Clock::time_point _accepted = Clock::now();

@@ -20,6 +20,10 @@ using asio::ip::tcp;
 /// For the database, its journal, the log, the mail outbox and the listening sockets.
 constexpr std::size_t descriptorsKept = 64;
 constexpr auto pauseWhenOutOfDescriptors = 20ms;
+/// How far down the waiting connections, oldest first, a newcomer looks for one to shed. Quiet addresses may hold the
+/// oldest ones; below this many the search reaches every connection, and beyond it each newcomer still costs only a
+/// few microseconds.
+constexpr int sheddingSearch = 4096;
 /// Each thread that watches a listening socket is woken by every connection, so more than two cost more than
 /// they bring: measured with eight busy callers, two answered 10 % more calls than four and 20 % more than eight.
 constexpr int threadCount = 2;
@@ -37,14 +41,36 @@ Admission::Ticket::Ticket(Admission& admission, Kind kind, std::map<std::string,
 }
 
 Admission::Ticket::Ticket(Ticket&& other) noexcept
-    : _admission(std::exchange(other._admission, nullptr)), _kind(other._kind), _place(other._place)
+    : _admission(std::exchange(other._admission, nullptr)),
+      _kind(other._kind),
+      _place(other._place),
+      _waiting(std::move(other._waiting))
 {
 }
 
 Admission::Ticket::~Ticket()
 {
-    if (_admission)
-        _admission->giveBack(_kind, _place);
+    if (!_admission)
+        return;
+    settle();
+    _admission->giveBack(_kind, _place);
+}
+
+void Admission::Ticket::await(std::function<void()> shed)
+{
+    const std::scoped_lock lock(_admission->_mutex);
+    _waiting = std::make_shared<Waiting>(Waiting{_place, index(_kind), std::move(shed), {}, true});
+    auto& waiting = _admission->_waiting[index(_kind)];
+    _waiting->position = waiting.insert(waiting.end(), _waiting);
+}
+
+void Admission::Ticket::settle()
+{
+    if (!_waiting)
+        return;
+    const std::scoped_lock lock(_admission->_mutex);
+    _admission->unlist(*_waiting);
+    _waiting.reset();
 }
 
 Admission::Admission(std::size_t descriptors)
@@ -57,16 +83,53 @@ Admission::Admission(std::size_t descriptors)
 std::optional<Admission::Ticket> Admission::admit(Kind kind, const asio::ip::address& peer)
 {
     const std::string address = callerAt(peer.to_string());
-    const std::scoped_lock lock(_mutex);
-    const std::size_t kindIndex = index(kind);
-    if (_open[0] + _open[1] >= _mostConnections || (kind == Kind::Push && _open[1] >= _mostPushSockets))
-        return std::nullopt;
-    auto place = _fromAddress[kindIndex].try_emplace(address, 0).first;
-    if (place->second >= mostFromOneAddress)
-        return std::nullopt;
-    ++place->second;
-    ++_open[kindIndex];
-    return Ticket(*this, kind, place);
+    std::function<void()> shed;
+    std::optional<Ticket> ticket;
+    {
+        const std::scoped_lock lock(_mutex);
+        const std::size_t kindIndex = index(kind);
+        const auto held = _fromAddress[kindIndex].find(address);
+        const int holds = held == _fromAddress[kindIndex].end() ? 0 : held->second;
+        if (holds >= mostFromOneAddress)
+            return std::nullopt;
+        const bool pushIsFull = kind == Kind::Push && _open[1] >= _mostPushSockets;
+        if (pushIsFull || _open[0] + _open[1] >= _mostConnections) {
+            // The shed connection gives its place back once its thread has closed it, so the newcomer briefly
+            // overdraws the room that is kept for the database and the files.
+            shed = shedFor(kindIndex, holds);
+            if (!shed && !pushIsFull)
+                shed = shedFor(1 - kindIndex, holds);
+            if (!shed)
+                return std::nullopt;
+        }
+        auto place = _fromAddress[kindIndex].try_emplace(address, 0).first;
+        ++place->second;
+        ++_open[kindIndex];
+        ticket.emplace(Ticket(*this, kind, place));
+    }
+    if (shed)
+        shed();
+    return ticket;
+}
+
+std::function<void()> Admission::shedFor(std::size_t kindIndex, int newcomerHolds)
+{
+    auto& waiting = _waiting[kindIndex];
+    int searched = 0;
+    for (auto each = waiting.begin(); each != waiting.end() && searched < sheddingSearch; ++each, ++searched) {
+        if ((*each)->place->second > newcomerHolds + 1) {
+            std::function<void()> shed = std::move((*each)->shed);
+            unlist(**each);
+            return shed;
+        }
+    }
+    return {};
+}
+
+void Admission::unlist(Waiting& waiting)
+{
+    if (std::exchange(waiting.listed, false))
+        _waiting[waiting.kindIndex].erase(waiting.position);
 }
 
 void Admission::giveBack(Kind kind, std::map<std::string, int>::iterator place)

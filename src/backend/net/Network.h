@@ -4,7 +4,9 @@
 #include <boost/asio/ip/tcp.hpp>
 
 #include <functional>
+#include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -14,18 +16,29 @@ namespace backend {
 
 /// Counts the connections that the server holds and turns away those beyond its caps: so many from one address, or
 /// one IPv6 network of 64 bits, and so many in all, below the descriptors that the process may open. Push sockets
-/// never take the room that is kept for HTTP.
+/// never take the room that is kept for HTTP. When all the room is taken, a newcomer from an address that holds few
+/// connections sheds the oldest one, still waiting for its request or its id, of an address that holds more: a few
+/// addresses at their caps cannot keep everyone else out.
 class Admission {
 public:
     enum class Kind { Http, Push };
     static constexpr int mostFromOneAddress = 128;
 
+private:
+    struct Waiting;
+
+public:
     /// Gives its place back when it goes.
     class Ticket {
     public:
         Ticket(Ticket&& other) noexcept;
         Ticket& operator=(Ticket&&) = delete;
         ~Ticket();
+
+        /// Until `settle`, the connection may be shed for a newcomer; `shed` then ends it, from any thread.
+        void await(std::function<void()> shed);
+        /// The connection has sent its request or its id, and is kept.
+        void settle();
 
     private:
         friend class Admission;
@@ -34,6 +47,7 @@ public:
         Admission* _admission;
         Kind _kind;
         std::map<std::string, int>::iterator _place;
+        std::shared_ptr<Waiting> _waiting;
     };
 
     /// Shares `descriptors` out, less some for the database and the files.
@@ -42,13 +56,26 @@ public:
     std::optional<Ticket> admit(Kind kind, const boost::asio::ip::address& peer);
 
 private:
+    struct Waiting {
+        std::map<std::string, int>::iterator place;
+        std::size_t kindIndex;
+        std::function<void()> shed;
+        std::list<std::shared_ptr<Waiting>>::iterator position;
+        bool listed = false;
+    };
+
     void giveBack(Kind kind, std::map<std::string, int>::iterator place);
+    void unlist(Waiting& waiting);
+    /// Picks a connection to end for a newcomer from an address that holds `newcomerHolds`, or none.
+    std::function<void()> shedFor(std::size_t kindIndex, int newcomerHolds);
 
     std::mutex _mutex;
     std::size_t _mostConnections;
     std::size_t _mostPushSockets;
     std::size_t _open[2] = {0, 0};
     std::map<std::string, int> _fromAddress[2];
+    /// The connections of each kind that may be shed, oldest first.
+    std::list<std::shared_ptr<Waiting>> _waiting[2];
 };
 
 /// The few threads that move every byte of the HTTP calls and the push sockets. They only wait on sockets and

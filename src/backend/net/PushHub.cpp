@@ -5,6 +5,7 @@
 #include "backend/net/Network.h"
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
 #include <sys/socket.h>
@@ -34,6 +35,12 @@ public:
     void start()
     {
         asio::dispatch(_socket.get_executor(), [self = shared_from_this()] {
+            self->_ticket.await([weak = self->weak_from_this(), executor = self->_socket.get_executor()] {
+                asio::post(executor, [weak] {
+                    if (const auto socket = weak.lock(); socket && !socket->_announced)
+                        socket->close();
+                });
+            });
             self->_idTimer.expires_after(longestWaitForId);
             self->_idTimer.async_wait([self](boost::system::error_code error) {
                 if (!error && !self->_announced)
@@ -64,6 +71,7 @@ private:
                                         return;
                                     }
                                     self->_announced = true;
+                                    self->_ticket.settle();
                                     self->_idTimer.cancel();
                                     self->_hub.announce(self->_socket.native_handle(), *userId);
                                     self->receive();
@@ -77,6 +85,7 @@ private:
         // Forgotten first, so that no thread writes to a descriptor that is about to be reused.
         if (_announced)
             _hub.forget(_socket.native_handle());
+        _ticket.settle();
         _idTimer.cancel();
         boost::system::error_code ignored;
         _socket.close(ignored);

@@ -1,10 +1,14 @@
 #include "backend/services/VkTokens.h"
 
+#include "backend/Text.h"
 #include "backend/api/Refusal.h"
 
 #include <QByteArray>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 
 namespace backend {
 namespace {
@@ -19,11 +23,25 @@ std::string escaped(const std::string& text)
     return QByteArray::fromStdString(text).toPercentEncoding().toStdString();
 }
 
+/// Only a numeric loopback address, or the name that always means one, and at most a port after it: a name that
+/// merely begins with "127." may be anyone's host.
 bool isLoopback(std::string_view authority)
 {
-    const std::string_view host = authority.starts_with('[') ? authority.substr(0, authority.find(']') + 1)
-                                                             : authority.substr(0, authority.find(':'));
-    return host == "localhost" || host.starts_with("127.") || host == "[::1]";
+    const bool bracketed = authority.starts_with('[');
+    const std::size_t hostEnd = bracketed ? authority.find(']') : authority.find(':');
+    if (hostEnd == std::string_view::npos && bracketed)
+        return false;
+    const std::string host(bracketed ? authority.substr(1, hostEnd - 1) : authority.substr(0, hostEnd));
+    std::string_view port = authority.substr(std::min(authority.size(), hostEnd + (bracketed ? 1 : 0)));
+    if (!port.empty() && !(port.starts_with(':') && parseDecimal(port.substr(1))))
+        return false;
+    in_addr ipv4{};
+    in6_addr ipv6{};
+    if (!bracketed && ::inet_pton(AF_INET, host.c_str(), &ipv4) == 1)
+        return (ntohl(ipv4.s_addr) >> 24) == 127;
+    if (bracketed)
+        return ::inet_pton(AF_INET6, host.c_str(), &ipv6) == 1 && IN6_IS_ADDR_LOOPBACK(&ipv6);
+    return host == "localhost";
 }
 
 } // namespace
