@@ -1,5 +1,6 @@
 #include "backend/Server.h"
 
+#include "backend/Housekeeping.h"
 #include "backend/Secrets.h"
 #include "backend/api/Router.h"
 #include "backend/net/HttpService.h"
@@ -68,11 +69,16 @@ struct Server::Parts {
     Transfers transfers{router, database, options.deviceLimit};
     Reports reports{router, database, options.reportBytesKept};
     Versions versions{router, options};
+    // Before the HTTP service, so that no chore runs while a call is being torn down with it.
+    Housekeeping housekeeping{options.housekeepingInterval, options.log};
 
     HttpService http{network, options.listenAddress, options.port, router};
 };
 
-Server::Server(ServerOptions options) : _parts(std::make_unique<Parts>(std::move(options))) {}
+Server::Server(ServerOptions options) : _parts(std::make_unique<Parts>(std::move(options)))
+{
+    _parts->housekeeping.start();
+}
 
 Server::~Server()
 {
@@ -113,6 +119,11 @@ const std::string& Server::identity() const
 bool Server::isOnline(int userId) const
 {
     return _parts->pushHub.isOnline(userId);
+}
+
+void Server::housekeepNow()
+{
+    _parts->housekeeping.runNow();
 }
 
 } // namespace backend

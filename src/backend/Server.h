@@ -26,6 +26,8 @@ public:
     const std::string& identity() const;
     /// Whether a push socket that has announced this user is open.
     bool isOnline(int userId) const;
+    /// Runs the pruning chores now instead of at their next turn.
+    void housekeepNow();
 
 private:
     struct Parts;

@@ -47,6 +47,8 @@ struct ServerOptions {
     /// The oldest error reports and support logs go when all together are larger than this.
     int reportBytesKept = 16 << 20;
     PasswordCost passwordCost = PasswordCost::Standard;
+    /// How often old rows and files are pruned.
+    std::chrono::milliseconds housekeepingInterval{60'000};
 
     /// Both are called on the server's own threads, possibly on several at once.
     using Clock = std::function<std::chrono::system_clock::time_point()>;
