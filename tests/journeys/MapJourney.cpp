@@ -3,6 +3,7 @@
 #include "home/map/MainWinContaner.h"
 #include "storage/DBBehaviour.h"
 #include "support/AppTest.h"
+#include "support/LocalZone.h"
 #include "support/MapProgress.h"
 #include "ui/UIManager.h"
 #include "ui/WinManager.h"
@@ -257,6 +258,36 @@ TEST_F(MapJourney, ButtonsShowTheirStatesAndFollowTheClockIntoTheNewYear)
     app.runFor(61);
     EXPECT_EQ(plan(2), "");
     EXPECT_EQ(app.text("lesson2/repeateIcon/count"), "10");
+}
+
+/// A base of its own, so that the zone is in place before the app starts and stays until it has quit.
+struct InNewYork {
+    LocalZone zone{"America/New_York"};
+};
+
+/// The Saturday afternoon before the clocks go forward.
+class MapJourneyInNewYork : private InNewYork, public MapJourney {
+protected:
+    MapJourneyInNewYork() { Clock::setVirtualTime(DateTime(2027, 3, 13, 16, 0)); }
+};
+
+TEST_F(MapJourneyInNewYork, TheRepetitionCountdownLosesTheHourThatTheClocksSkip)
+{
+    app.seedReturningLearner();
+    app.seed([] { MapProgress::complete(2); });
+    app.start();
+    const auto countdown = [&] { return app.text("lesson2/scheduleLabel"); };
+
+    // Due tomorrow at 15:00, which is only 22 hours away: the clocks go forward at 2:00.
+    Clock::setVirtualTime(DateTime(2027, 3, 13, 16, 0, 30));
+    app.runFor(1);
+    EXPECT_EQ(countdown(), "21:59");
+    Clock::setVirtualTime(DateTime(2027, 3, 14, 1, 59, 30));
+    app.runFor(1);
+    EXPECT_EQ(countdown(), "12:00");
+    app.runFor(60);
+    ASSERT_EQ(Clock::now().hour(), 3);
+    EXPECT_EQ(countdown(), "11:59");
 }
 
 TEST_F(MapJourney, ADueRepetitionIsAnnouncedOnceAndInTheLanguageChosenOverIt)
