@@ -2,6 +2,7 @@
 #include "home/map/CourseLayout.h"
 #include "home/map/MainWinContaner.h"
 #include "storage/DBBehaviour.h"
+#include "storage/content/QuestionsConfig.h"
 #include "support/AppTest.h"
 #include "support/LocalZone.h"
 #include "support/MapProgress.h"
@@ -271,10 +272,16 @@ protected:
     MapJourneyInNewYork() { Clock::setVirtualTime(DateTime(2027, 3, 13, 16, 0)); }
 };
 
-TEST_F(MapJourneyInNewYork, TheRepetitionCountdownLosesTheHourThatTheClocksSkip)
+TEST_F(MapJourneyInNewYork, RepetitionCountdownsLoseTheHourThatTheClocksSkip)
 {
+    constexpr int list = DBSpecLessonWorker::SpecLessonFirstNumber;
     app.seedReturningLearner();
-    app.seed([] { MapProgress::complete(2); });
+    app.seed([] {
+        MapProgress::complete(2);
+        for (Question word : QuestionsConfig::instance().getQuestionByLesson(7))
+            specLessonWorker().addWordToSpecLesson(word);
+        lw().setLessonComplited(list);
+    });
     app.start();
     const auto countdown = [&] { return app.text("lesson2/scheduleLabel"); };
 
@@ -282,6 +289,11 @@ TEST_F(MapJourneyInNewYork, TheRepetitionCountdownLosesTheHourThatTheClocksSkip)
     Clock::setVirtualTime(DateTime(2027, 3, 13, 16, 0, 30));
     app.runFor(1);
     EXPECT_EQ(countdown(), "21:59");
+    UIManager::Show(WindowType::WindowTypeSpecLessons);
+    app.settle();
+    EXPECT_EQ(app.text("list1/statusInfo"), localize("str_repeate_after", "21:59"));
+    app.back();
+
     Clock::setVirtualTime(DateTime(2027, 3, 14, 1, 59, 30));
     app.runFor(1);
     EXPECT_EQ(countdown(), "12:00");
