@@ -1,6 +1,7 @@
 #include "support/AppTest.h"
 
 #include "storage/DBBehaviour.h"
+#include "storage/content/QuestionsConfig.h"
 #include "support/DialogPlayer.h"
 #include "support/fakes/FakeTTSManager.h"
 #include "ui/WinManager.h"
@@ -63,6 +64,32 @@ TEST_F(DialogJourney, AllFourExercisesWithARestartBetween)
     EXPECT_EQ(starts.front()["dialog_id"], "coffee_shop");
     EXPECT_EQ(starts.front()["exercise"].typeId(), QMetaType::Int);
     EXPECT_EQ(starts.back()["exercise"], 4);
+}
+
+TEST_F(DialogJourney, EveryExerciseShowsThePartnersClosingLineBeforeItEnds)
+{
+    app.back();
+    const int last = QuestionsConfig::instance().getLastDialogStep("coffee_shop").value().step;
+    const QString closing = dialog.line(last).getText("en");
+    ASSERT_EQ(last % 2, 0) << "the partner speaks last";
+    for (int exercise = 1; exercise <= 4; ++exercise)
+        dialogsWorker().setCurrentStep("coffee_shop", exercise, last - 2);
+    app.tap("coffee_shop/button");
+
+    for (int exercise = 1; exercise <= 4; ++exercise) {
+        SCOPED_TRACE(exercise);
+        EXPECT_FALSE(app.seesText(closing));
+        dialog.answer(exercise);
+        const std::vector<Node> shown = app.findAll("DialogChatMessage/messageLabel");
+        ASSERT_EQ(shown.size(), std::size_t(last + 1));
+        EXPECT_EQ(Label(shown.back()).plainText(), closing);
+        EXPECT_TRUE(app.canTap(app.find("nextButton")));
+        EXPECT_EQ(dialogsWorker().getCurrentStep("coffee_shop", exercise), last);
+        EXPECT_TRUE(dialogsWorker().getExerciseComplited("coffee_shop", exercise));
+        app.tap("nextButton");
+    }
+    EXPECT_EQ(app.currentWindow(), "DialogsWin");
+    EXPECT_EQ(app.events("dialog_complited").size(), 4u);
 }
 
 TEST_F(DialogJourney, TabStopsPendingStepsAndRestartsACompletedExercise)

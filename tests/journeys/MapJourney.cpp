@@ -2,7 +2,9 @@
 #include "home/map/CourseLayout.h"
 #include "home/map/MainWinContaner.h"
 #include "storage/DBBehaviour.h"
+#include "storage/content/QuestionsConfig.h"
 #include "support/AppTest.h"
+#include "support/LocalZone.h"
 #include "support/MapProgress.h"
 #include "ui/UIManager.h"
 #include "ui/WinManager.h"
@@ -257,6 +259,47 @@ TEST_F(MapJourney, ButtonsShowTheirStatesAndFollowTheClockIntoTheNewYear)
     app.runFor(61);
     EXPECT_EQ(plan(2), "");
     EXPECT_EQ(app.text("lesson2/repeateIcon/count"), "10");
+}
+
+/// A base of its own, so that the zone is in place before the app starts and stays until it has quit.
+struct InNewYork {
+    LocalZone zone{"America/New_York"};
+};
+
+/// The Saturday afternoon before the clocks go forward.
+class MapJourneyInNewYork : private InNewYork, public MapJourney {
+protected:
+    MapJourneyInNewYork() { Clock::setVirtualTime(DateTime(2027, 3, 13, 16, 0)); }
+};
+
+TEST_F(MapJourneyInNewYork, RepetitionCountdownsLoseTheHourThatTheClocksSkip)
+{
+    constexpr int list = DBSpecLessonWorker::SpecLessonFirstNumber;
+    app.seedReturningLearner();
+    app.seed([] {
+        MapProgress::complete(2);
+        for (Question word : QuestionsConfig::instance().getQuestionByLesson(7))
+            specLessonWorker().addWordToSpecLesson(word);
+        lw().setLessonComplited(list);
+    });
+    app.start();
+    const auto countdown = [&] { return app.text("lesson2/scheduleLabel"); };
+
+    // Due tomorrow at 15:00, which is only 22 hours away: the clocks go forward at 2:00.
+    Clock::setVirtualTime(DateTime(2027, 3, 13, 16, 0, 30));
+    app.runFor(1);
+    EXPECT_EQ(countdown(), "21:59");
+    UIManager::Show(WindowType::WindowTypeSpecLessons);
+    app.settle();
+    EXPECT_EQ(app.text("list1/statusInfo"), localize("str_repeate_after", "21:59"));
+    app.back();
+
+    Clock::setVirtualTime(DateTime(2027, 3, 14, 1, 59, 30));
+    app.runFor(1);
+    EXPECT_EQ(countdown(), "12:00");
+    app.runFor(60);
+    ASSERT_EQ(Clock::now().hour(), 3);
+    EXPECT_EQ(countdown(), "11:59");
 }
 
 TEST_F(MapJourney, ADueRepetitionIsAnnouncedOnceAndInTheLanguageChosenOverIt)

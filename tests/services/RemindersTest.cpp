@@ -6,6 +6,7 @@
 #include "storage/content/PushConfig.h"
 #include "storage/orm/Connection.h"
 #include "storage/records/LocalizedString.h"
+#include "support/LocalZone.h"
 #include "support/fakes/FakeLocalNotifications.h"
 #include "support/fakes/Provide.h"
 
@@ -155,6 +156,21 @@ TEST_F(Reminders, FutureOnesAreScheduledAndListedInOrderUntilCleared)
     Notifications::instance().clearLocalNotifications();
     EXPECT_TRUE(device->pending.empty());
     EXPECT_EQ(activeList() + contentsOf(pathOf("not_active_pushes.txt")), "");
+}
+
+TEST_F(Reminders, TheirWaitCountsTheHourThatTheClocksSkip)
+{
+    const LocalZone zone("America/New_York");
+    Clock::setVirtualTime({2027, 3, 13, 16, 0});
+    send("sunday", {2027, 3, 14, 10, 0});
+    sw().setNotifyOn(false);
+    send("off", {2027, 3, 14, 10, 0});
+    Notifications::instance().WritePushesToFile();
+
+    ASSERT_EQ(device->pending.size(), 1);
+    EXPECT_EQ(device->pending[0].due, DateTime(2027, 3, 14, 10, 0));
+    EXPECT_EQ(activeList(), "27/03/14 10:00:00 | Title | id | sunday | 17:00:00\n");
+    EXPECT_EQ(contentsOf(pathOf("not_active_pushes.txt")), "27/03/14 10:00:00 | Title | id | off | 17:00:00\n");
 }
 
 TEST_F(Reminders, TheTestBurstSurvivesABrokenDatabaseAndUnwritableLists)

@@ -32,6 +32,9 @@ void DialogPlayer::answer(int exercise)
         _app.tapText(exercise == 3 ? asked.getEnWordFromText() : asked.getText("en"));
     }
     _app.runFor(2.2);
+    // After the closing line the button that leads on comes in a little later.
+    if (_app.sees("nextButton"))
+        _app.runFor(1);
 }
 
 void DialogPlayer::finish(int exercise)

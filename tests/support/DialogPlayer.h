@@ -13,7 +13,7 @@ public:
     void open();
     DialogInfo line(int step) const;
     DialogInfo askedLine(int exercise) const;
-    /// Answers the asked line rightly and waits for the next question.
+    /// Answers the asked line rightly and waits for the next question, or for the button that ends the exercise.
     void answer(int exercise);
     void finish(int exercise);
 

@@ -49,6 +49,11 @@ DateTime toUtc(DateTime local)
     return local.addSeconds(-QDateTime(reading.date(), reading.time()).offsetFromUtc());
 }
 
+TimeSpan timeUntil(DateTime local)
+{
+    return toUtc(local) - utcNow();
+}
+
 void setVirtualTime(DateTime local)
 {
     virtualUtcTicks = toUtc(local).ticks();

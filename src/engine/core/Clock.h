@@ -13,6 +13,9 @@ DateTime now();
 DateTime utcNow();
 DateTime toLocal(DateTime utc);
 DateTime toUtc(DateTime local);
+/// The time left until a local reading, measured between instants: a change of the clocks on the way neither adds
+/// nor takes an hour.
+TimeSpan timeUntil(DateTime local);
 
 /// Detaches the date from the system's: from here on it moves only with the frames.
 void setVirtualTime(DateTime local);

@@ -66,11 +66,10 @@ void Notifications::SendPush(PushDataNew pushData)
     if (!sw().getNotifyOn() || !sw().isNotifApruved())
         return AddNotActivePushToList(std::move(pushData));
 
-    pushData.Interval = pushData.DateTime - now;
+    // Measured between instants, so that 10:00 stays 10:00 when the clocks change in between.
+    pushData.Interval = Clock::timeUntil(pushData.DateTime);
     activePushDatas.push_back(pushData);
-    // Measured in UTC, so that 10:00 stays 10:00 when the clocks change in between.
-    const TimeSpan delay = Clock::toUtc(pushData.DateTime) - Clock::utcNow();
-    LocalNotifications::instance().schedule(delay, pushData.Title, pushData.Message);
+    LocalNotifications::instance().schedule(pushData.Interval, pushData.Title, pushData.Message);
 }
 
 void Notifications::SendTestPush()
@@ -85,7 +84,7 @@ void Notifications::SendTestPush()
 
 void Notifications::AddNotActivePushToList(PushDataNew pushData)
 {
-    pushData.Interval = pushData.DateTime - Clock::now();
+    pushData.Interval = Clock::timeUntil(pushData.DateTime);
     notActivePushDatas.push_back(std::move(pushData));
 }
 

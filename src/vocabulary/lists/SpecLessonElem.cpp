@@ -2,6 +2,7 @@
 
 #include "app/base/AppConfig.h"
 #include "app/base/Utils.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "learning/lesson/QuestionSiriesWin.h"
 #include "learning/series/QuestionSireesManager.h"
@@ -104,7 +105,7 @@ void SpecLessonElem::setRepeate()
         redCircleLabel.setNumber(std::min<qint64>(std::ssize(ww().getNotRepitedWordsForLesson(number)), capacity));
         statusInfo.setText(localize("str_repeate_active"));
     } else {
-        const double wait = (lw().getRepeateStartTime(number) - Utils::localTime()).totalSeconds();
+        const double wait = Clock::timeUntil(lw().getRepeateStartTime(number)).totalSeconds();
         statusInfo.setText(localize("str_repeate_after", Utils::secondsToHM(wait)));
     }
 }

@@ -1,6 +1,7 @@
 #include "home/map/buttons/PlanLabel.h"
 
 #include "app/base/Utils.h"
+#include "engine/core/Clock.h"
 #include "storage/DBController.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
@@ -34,6 +35,6 @@ std::optional<PlanLabel> PlanLabel::forPlan(const LessonProgres& progress)
 
 PlanLabel PlanLabel::forCountdown(const LessonProgres& progress)
 {
-    const double secondsLeft = (progress.repeateStartTime - Utils::localTime()).totalSeconds();
+    const double secondsLeft = Clock::timeUntil(progress.repeateStartTime).totalSeconds();
     return {Utils::secondsToHM(secondsLeft), WinManager::blueColor, WinManager::darkBlueColor};
 }

@@ -56,13 +56,24 @@ void IDialogExercise::rightAnswer()
 
     const auto sequence = animate<AnimationSiquence>(this);
     sequence->AddAnimation(slide(_panel, Slide::Out, pauseAfterAnswer));
-    if (!lineAt(replyStep) || !lineAt(replyStep + 1)) {
+    const std::optional<DialogInfo> reply = lineAt(replyStep);
+    if (!reply) {
         complete();
         return;
     }
-    const auto reply = std::make_shared<AnimatedObject>(0.01);
-    reply->setEndDel([this, replyStep] { answerReadyToShow(replyStep); });
-    sequence->AddAnimation(reply);
+    const auto showReply = std::make_shared<AnimatedObject>(0.01);
+    sequence->AddAnimation(showReply);
+    if (!lineAt(replyStep + 1)) {
+        // The partner has the last word: it is stored as done at once, and the button that leads on waits until
+        // the closing line is on the screen.
+        markComplited();
+        showReply->setEndDel([this, closing = *reply] {
+            addBubble(closing);
+            ShowNextBtn();
+        });
+        return;
+    }
+    showReply->setEndDel([this, replyStep] { answerReadyToShow(replyStep); });
     sequence->AddAnimation(slide(_panel, Slide::In, 0));
 }
 
@@ -115,9 +126,14 @@ void IDialogExercise::answerReadyToShow(int replyStep)
 
 void IDialogExercise::complete()
 {
+    markComplited();
+    ShowNextBtn();
+}
+
+void IDialogExercise::markComplited()
+{
     dialogsWorker().setComplited(dialogId, exerciseNumber());
     controller.exerciseComplited(*this);
-    ShowNextBtn();
 }
 
 void IDialogExercise::ShowNextBtn()

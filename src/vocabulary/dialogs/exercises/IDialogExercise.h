@@ -46,6 +46,8 @@ private:
     void createBtns();
     void answerReadyToShow(int replyStep);
     void complete();
+    /// Stores the exercise as completed and redraws the tabs.
+    void markComplited();
     void ShowNextBtn();
     void NextButtonClickLogic();
 
