@@ -2,11 +2,13 @@
 #include "duels/PVPController.h"
 #include "duels/model/ChallengesInfo.h"
 #include "storage/DBBehaviour.h"
+#include "storage/content/Localization.h"
 #include "storage/saves/SaveArchive.h"
 #include "support/AppTest.h"
 #include "support/FakeHttpServer.h"
 #include "support/RealTimeWait.h"
 #include "support/SeededProgress.h"
+#include "support/ShownLanguage.h"
 #include "support/fakes/FakeDesktop.h"
 #include "ui/UIManager.h"
 #include "ui/overlay/Loader.h"
@@ -114,6 +116,39 @@ TEST_F(TransferJourney, ProgressMovesByCodeToAsManyDevicesAsTheServerAllows)
     EXPECT_EQ(sw().getPlayerName(), "Bo");
     EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), 0);
     EXPECT_FALSE(app.log.contains(code)) << "a code opens the progress to whoever reads it";
+}
+
+TEST_F(TransferJourney, AReceivedSaveSpeaksItsLanguageOnTheOpenScreensAndOpensItsCourse)
+{
+    app.seedReturningLearner();
+    app.seed([] {
+        Localization::SetLang(ShortLang::ru, false);
+        sw().setCourseNumber(2);
+    });
+    startOnProfile();
+    const QString code = uploadProgress();
+
+    app.switchDevice();
+    app.seedReturningLearner();
+    app.seed([] { Localization::SetLang(ShortLang::es, false); });
+    startOnProfile();
+    ASSERT_THAT(shownTextsOnlyIn(app, "es", "ru"), testing::SizeIs(testing::Gt(5)));
+    typeCode(code);
+    EXPECT_FALSE(app.sees("TextPopUp"));
+    EXPECT_THAT(shownTextsOnlyIn(app, "es", "ru"), testing::IsEmpty());
+    EXPECT_EQ(Image(app.find("ProfileWin/flag")).sprite(), "flag_ru");
+
+    app.back();
+    ASSERT_EQ(app.currentWindow(), "MainWin");
+    app.runFor(2);
+    EXPECT_THAT(shownTextsOnlyIn(app, "es", "ru"), testing::IsEmpty());
+    EXPECT_EQ(app.text("chapterName"), localize("str_chapter2"));
+    EXPECT_TRUE(app.sees("lesson51"));
+
+    // The search box looks among the words of the save's language.
+    app.type("wordSearch/inputField", "вода");
+    app.runUntil([this] { return app.sees("searchWordElem"); }, 10);
+    EXPECT_TRUE(Label(app.find("searchWordElem/txtEn")).plainText().startsWith("water  "));
 }
 
 TEST_F(TransferJourney, SupportGetsTheLogsAndASaveThatOpensAnywhere)
