@@ -1,3 +1,4 @@
+#include "app/base/Session.h"
 #include "backend/Server.h"
 #include "duels/PVPController.h"
 #include "duels/model/ChallengesInfo.h"
@@ -149,6 +150,39 @@ TEST_F(TransferJourney, AReceivedSaveSpeaksItsLanguageOnTheOpenScreensAndOpensIt
     app.type("wordSearch/inputField", "вода");
     app.runUntil([this] { return app.sees("searchWordElem"); }, 10);
     EXPECT_TRUE(Label(app.find("searchWordElem/txtEn")).plainText().startsWith("water  "));
+}
+
+TEST_F(TransferJourney, AReceivedSaveKeepsItsLogInItsUserAndItsPlayTime)
+{
+    app.settings << R"({"testMode": true})";
+    app.seedReturningLearner();
+    app.seed([] {
+        sw().setLoginMethod(Quorvin::LoginMethod::Email);
+        sw().setEmail("ana@example.org");
+        sw().setGameTime(5000);
+    });
+    startOnProfile();
+    const int ownId = sw().getServerId();
+    const QString code = uploadProgress();
+
+    app.switchDevice();
+    app.seedReturningLearner();
+    startOnProfile();
+    ASSERT_EQ(app.text("loginButton/label"), localize("str_enter_profile"));
+    typeCode(code);
+    EXPECT_EQ(app.text("loginButton/label"), localize("str_logout"));
+    EXPECT_EQ(app.text("socialName"), "Email");
+    EXPECT_TRUE(app.text("version").endsWith(" - " + toText(ownId))) << qPrintable(app.text("version"));
+    app.step();
+    EXPECT_TRUE(app.text("BuildInfo").endsWith("UserId: " + toText(ownId))) << qPrintable(app.text("BuildInfo"));
+
+    // What this device played is added to the save's total.
+    app.setFocused(false);
+    app.step();
+    EXPECT_EQ(sw().getGameTime(), 5000 + int(Session::instance().gameTime));
+    app.setFocused(true);
+    app.step();
+    EXPECT_EQ(sw().getServerId(), ownId);
 }
 
 TEST_F(TransferJourney, SupportGetsTheLogsAndASaveThatOpensAnywhere)
