@@ -275,9 +275,10 @@ void InitScript::closeApp()
     sw().setLastCloseTime(Clock::now());
     Log::info("closeApp | localTime: {0}", Clock::now());
     // The stored total may have come with a save meanwhile: what was played here since it was last stored is added.
+    // Seconds that could not be stored, on a full disk for one, are added the next time.
     const int played = int(session.gameTime - _gameTimeStored);
-    _gameTimeStored += played;
     sw().setGameTime(sw().getGameTime() + played);
+    _gameTimeStored += played;
     Log::info("closeApp | gameTime: {0}", session.gameTime);
     DBController::Instance()->setSessionTime(int(session.sessionTime));
     Log::info("closeApp | sessionTime: {0}", session.sessionTime);
