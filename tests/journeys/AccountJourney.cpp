@@ -8,10 +8,12 @@
 #include "server/login/social/FacebookLoginController.h"
 #include "server/login/social/VkLoginController.h"
 #include "storage/DBBehaviour.h"
+#include "storage/content/Localization.h"
 #include "support/AppTest.h"
 #include "support/FakeHttpServer.h"
 #include "support/RealTimeWait.h"
 #include "support/SeededProgress.h"
+#include "support/ShownLanguage.h"
 #include "support/fakes/Provide.h"
 #include "ui/UIManager.h"
 #include "ui/WinManager.h"
@@ -205,6 +207,30 @@ TEST_F(AccountJourney, ProgressFollowsTheAccountToASecondDeviceUntilItIsDeleted)
     expectNoSecretInTheLog({password});
 }
 
+TEST_F(AccountJourney, ACloudSaveInAnotherLanguageIsSpokenOnEveryOpenScreen)
+{
+    app.seedReturningLearner();
+    app.seed([] {
+        Localization::SetLang(ShortLang::ru, false);
+        SeededProgress::learnLesson(2);
+    });
+    startOnMap();
+    registerAccount();
+
+    app.switchDevice();
+    app.seedReturningLearner();
+    app.seed([] { Localization::SetLang(ShortLang::es, false); });
+    startOnMap();
+    ASSERT_THAT(shownTextsOnlyIn(app, "es", "ru"), testing::SizeIs(testing::Gt(5)));
+    logIn(password);
+    expectLoggedIn();
+    ASSERT_EQ(sw().getNativeLanguage(), "ru");
+    EXPECT_THAT(shownTextsOnlyIn(app, "es", "ru"), testing::IsEmpty());
+    app.back();
+    ASSERT_EQ(app.currentWindow(), "MainWin");
+    EXPECT_THAT(shownTextsOnlyIn(app, "es", "ru"), testing::IsEmpty());
+}
+
 TEST_F(AccountJourney, APasswordIsResetWithTheCodeFromTheMail)
 {
     app.seedReturningLearner();
@@ -355,6 +381,33 @@ TEST_F(AccountFailures, EveryFailedSyncLeavesTheProgressAsItWas)
             app.tap("loginButton");
         },
         Down::Not);
+}
+
+TEST_F(AccountFailures, AfterASyncThatFailsEveryScreenShowsTheLogInThatStands)
+{
+    startOnMap();
+    registerAccount();
+    const int account = sw().getServerId();
+    const auto labelShows = [this](int id) {
+        app.step();
+        EXPECT_TRUE(app.text("BuildInfo").endsWith("UserId: " + toText(id))) << qPrintable(app.text("BuildInfo"));
+    };
+    labelShows(account);
+    signOut();
+    labelShows(0);
+
+    gate.answer("/saves/", FakeHttpServer::reply(500));
+    logIn(password);
+    expectMessage("str_header_loging_message");
+    ASSERT_EQ(sw().getLoginMethod(), LoginMethod::Email);
+    labelShows(account);
+    // Back under the log-in, the profile offers to sign out, and its button keeps the account until it is tapped.
+    while (app.currentWindow() != "ProfileWin")
+        app.back();
+    EXPECT_EQ(app.text("loginButton/label"), localize("str_logout"));
+    EXPECT_EQ(app.text("socialName"), "Email");
+    EXPECT_TRUE(app.sees("resyncButton"));
+    EXPECT_EQ(sw().getServerId(), account);
 }
 
 TEST_F(AccountFailures, ACorruptCloudSaveIsNotImported)

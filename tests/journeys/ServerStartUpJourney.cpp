@@ -73,6 +73,20 @@ TEST_F(ServerStartUpJourney, TheBuiltInServerGivesAUserWhoLogsInFromThenOn)
     EXPECT_FALSE(app.log.contains("loginUser | error1"));
 }
 
+TEST_F(ServerStartUpJourney, AFreshFolderFilesNoUserUnderAServerWithoutAName)
+{
+    app.settings << R"({"testMode": true})";
+    app.start();
+    const int id = sw().getServerId();
+    ASSERT_GT(id, 0);
+    QStringList keys;
+    for (const SettingsValue& row : sw().getServerUsers())
+        keys << row.key;
+    EXPECT_EQ(keys, QStringList{"ServerUserIssuer"});
+    app.step();
+    EXPECT_TRUE(app.text("BuildInfo").endsWith("UserId: " + toText(id))) << qPrintable(app.text("BuildInfo"));
+}
+
 TEST_F(ServerStartUpJourney, TheServerUserOutlivesTheLossOfThePreferenceFile)
 {
     app.start();

@@ -284,6 +284,40 @@ TEST_F(TranslatorJourney, ACourseWordIsTranslatedAtHomeAndItsPlateAddsIt)
     EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 1);
 }
 
+TEST_F(TranslatorJourney, TheLanguageChosenAtTheFirstStartAndLaterIsFoundWithoutARestart)
+{
+    app.settings << cloud.settings();
+    // A device in English leaves the learner's own language to the pop-up on the map.
+    app.options.systemLanguage = QLocale::English;
+    app.start();
+    ASSERT_EQ(app.currentWindow(), "ChangeLangPopup");
+    app.tap("ru");
+    ASSERT_EQ(app.currentWindow(), "ChoiseLevelPopup");
+    app.tap("intermidButton");
+    app.settle();
+
+    UIManager::Show(WindowType::WindowTypeTranslator);
+    app.settle();
+    while (app.currentWindow() != "TranslatorWin")
+        app.back();
+    app.tap("changeDirectionBtn");
+    translate("вода");
+    app.runUntil([this] { return !app.text("resultLabel").isEmpty(); }, 10);
+    EXPECT_EQ(app.text("resultLabel"), "water");
+
+    UIManager::Show(WindowType::WindowTypeProfile);
+    app.settle();
+    app.tap("languageButton");
+    app.tap("es");
+    app.back();
+    ASSERT_EQ(app.currentWindow(), "TranslatorWin");
+    EXPECT_EQ(app.text("fromLang"), localize("str_Language_es"));
+    translate("agua");
+    app.runUntil([this] { return !app.text("resultLabel").isEmpty(); }, 10);
+    EXPECT_EQ(app.text("resultLabel"), "water");
+    EXPECT_TRUE(cloud.requests().empty()) << "both words are course words";
+}
+
 TEST_F(TranslatorJourney, ACloudReplyIsPlatedWordByWordOverItsLines)
 {
     const QString reply = "A squall is a heavy shower of rain that comes with thunder and a strong wind over the sea";

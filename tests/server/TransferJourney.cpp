@@ -1,12 +1,15 @@
+#include "app/base/Session.h"
 #include "backend/Server.h"
 #include "duels/PVPController.h"
 #include "duels/model/ChallengesInfo.h"
 #include "storage/DBBehaviour.h"
+#include "storage/content/Localization.h"
 #include "storage/saves/SaveArchive.h"
 #include "support/AppTest.h"
 #include "support/FakeHttpServer.h"
 #include "support/RealTimeWait.h"
 #include "support/SeededProgress.h"
+#include "support/ShownLanguage.h"
 #include "support/fakes/FakeDesktop.h"
 #include "ui/UIManager.h"
 #include "ui/overlay/Loader.h"
@@ -114,6 +117,72 @@ TEST_F(TransferJourney, ProgressMovesByCodeToAsManyDevicesAsTheServerAllows)
     EXPECT_EQ(sw().getPlayerName(), "Bo");
     EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), 0);
     EXPECT_FALSE(app.log.contains(code)) << "a code opens the progress to whoever reads it";
+}
+
+TEST_F(TransferJourney, AReceivedSaveSpeaksItsLanguageOnTheOpenScreensAndOpensItsCourse)
+{
+    app.seedReturningLearner();
+    app.seed([] {
+        Localization::SetLang(ShortLang::ru, false);
+        sw().setCourseNumber(2);
+    });
+    startOnProfile();
+    const QString code = uploadProgress();
+
+    app.switchDevice();
+    app.seedReturningLearner();
+    app.seed([] { Localization::SetLang(ShortLang::es, false); });
+    startOnProfile();
+    ASSERT_THAT(shownTextsOnlyIn(app, "es", "ru"), testing::SizeIs(testing::Gt(5)));
+    typeCode(code);
+    EXPECT_FALSE(app.sees("TextPopUp"));
+    EXPECT_THAT(shownTextsOnlyIn(app, "es", "ru"), testing::IsEmpty());
+    EXPECT_EQ(Image(app.find("ProfileWin/flag")).sprite(), "flag_ru");
+
+    app.back();
+    ASSERT_EQ(app.currentWindow(), "MainWin");
+    app.runFor(2);
+    EXPECT_THAT(shownTextsOnlyIn(app, "es", "ru"), testing::IsEmpty());
+    EXPECT_EQ(app.text("chapterName"), localize("str_chapter2"));
+    EXPECT_TRUE(app.sees("lesson51"));
+
+    // The search box looks among the words of the save's language.
+    app.type("wordSearch/inputField", "вода");
+    app.runUntil([this] { return app.sees("searchWordElem"); }, 10);
+    EXPECT_TRUE(Label(app.find("searchWordElem/txtEn")).plainText().startsWith("water  "));
+}
+
+TEST_F(TransferJourney, AReceivedSaveKeepsItsLogInItsUserAndItsPlayTime)
+{
+    app.settings << R"({"testMode": true})";
+    app.seedReturningLearner();
+    app.seed([] {
+        sw().setLoginMethod(Quorvin::LoginMethod::Email);
+        sw().setEmail("ana@example.org");
+        sw().setGameTime(5000);
+    });
+    startOnProfile();
+    const int ownId = sw().getServerId();
+    const QString code = uploadProgress();
+
+    app.switchDevice();
+    app.seedReturningLearner();
+    startOnProfile();
+    ASSERT_EQ(app.text("loginButton/label"), localize("str_enter_profile"));
+    typeCode(code);
+    EXPECT_EQ(app.text("loginButton/label"), localize("str_logout"));
+    EXPECT_EQ(app.text("socialName"), "Email");
+    EXPECT_TRUE(app.text("version").endsWith(" - " + toText(ownId))) << qPrintable(app.text("version"));
+    app.step();
+    EXPECT_TRUE(app.text("BuildInfo").endsWith("UserId: " + toText(ownId))) << qPrintable(app.text("BuildInfo"));
+
+    // What this device played is added to the save's total.
+    app.setFocused(false);
+    app.step();
+    EXPECT_EQ(sw().getGameTime(), 5000 + int(Session::instance().gameTime));
+    app.setFocused(true);
+    app.step();
+    EXPECT_EQ(sw().getServerId(), ownId);
 }
 
 TEST_F(TransferJourney, SupportGetsTheLogsAndASaveThatOpensAnywhere)

@@ -15,7 +15,23 @@ private:
     {
         _label.setActive(Quorvin::TestDeviceChecker::IsTestDeivce());
         _label.setColor({1, 0.5, 0.5, 0.5});
+        describe();
+    }
+
+    /// The user id changes with a registration, a log-in, a sign-out and a received save.
+    void Update() override
+    {
         try {
+            if (sw().getServerId() != _shownUser)
+                describe();
+        } catch (const std::exception&) {
+        }
+    }
+
+    void describe()
+    {
+        try {
+            _shownUser = sw().getServerId();
             _label.setText(describeBuild());
         } catch (const std::exception&) {
             _label.setText("DEV BUILD NO INFO");
@@ -31,6 +47,7 @@ private:
     }
 
     Label _label{node()};
+    int _shownUser = 0;
 };
 
 REGISTER_COMPONENT(BuildInfo);

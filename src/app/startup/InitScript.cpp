@@ -157,6 +157,7 @@ Routine InitScript::startServices()
     startRoutine(Notifications::instance().Init());
     Quorvin::ConsoleHelpers::Init();
     Session::instance().gameTime = sw().getGameTime();
+    _gameTimeStored = Session::instance().gameTime;
     splash->setProgress(0.15);
 
     _sessionNumber = sw().getSessionNumber();
@@ -273,7 +274,11 @@ void InitScript::closeApp()
     const Session& session = Session::instance();
     sw().setLastCloseTime(Clock::now());
     Log::info("closeApp | localTime: {0}", Clock::now());
-    sw().setGameTime(int(session.gameTime));
+    // The stored total may have come with a save meanwhile: what was played here since it was last stored is added.
+    // Seconds that could not be stored, on a full disk for one, are added the next time.
+    const int played = int(session.gameTime - _gameTimeStored);
+    sw().setGameTime(sw().getGameTime() + played);
+    _gameTimeStored += played;
     Log::info("closeApp | gameTime: {0}", session.gameTime);
     DBController::Instance()->setSessionTime(int(session.sessionTime));
     Log::info("closeApp | sessionTime: {0}", session.sessionTime);

@@ -35,6 +35,8 @@ private:
     Ref<SplashScreen> splash;
     StartupTimes _times;
     int _sessionNumber = 0;
+    /// `gameTime` as it was when its whole seconds were last added to the stored total.
+    double _gameTimeStored = 0;
     /// Taken once the progress file is open, before anything of this run is stored.
     bool _firstStart = false;
 };

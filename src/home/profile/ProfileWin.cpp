@@ -105,12 +105,6 @@ void ProfileWin::createStars(int repeateCount, const Node& starAnchor)
     }
 }
 
-void ProfileWin::Start()
-{
-    Window::Start();
-    versionLabel.setText(Application::version() + " - " + toText(sw().getServerId()));
-}
-
 void ProfileWin::OnEnable()
 {
     cmds.push_back(
@@ -133,7 +127,9 @@ void ProfileWin::setLocal()
 void ProfileWin::active()
 {
     Window::active();
+    // A log-in, a sync or a received save may have changed the account while another window covered this one.
     showPlayer();
+    UpdateRegButtonState();
 }
 
 void ProfileWin::showPlayer()
@@ -146,6 +142,7 @@ void ProfileWin::showPlayer()
     Utils::SetSpriteToImageMaxSize(rankImg, WinManager::getSprite(sw().getRankId(), "rank_none"), rankSize);
     levelValueLabel.setNumber(sw().getLevel());
     fromLangImg.setSprite(WinManager::getSprite("flag_" + sw().getNativeLanguage()));
+    versionLabel.setText(Application::version() + " - " + toText(sw().getServerId()));
     setUI();
 }
 
@@ -160,6 +157,7 @@ void ProfileWin::UpdateRegButtonState()
 {
     const LoginMethod method = sw().getLoginMethod();
     const bool loggedIn = method != LoginMethod::NotLogged;
+    _showsLoggedIn = loggedIn;
     Log::info(loggedIn ? "ProfileWin | UpdateRegButtonState else" : "ProfileWin | UpdateRegButtonState if");
     txtSocialName.setText(toText(method));
     txtSocialName.setActive(loggedIn);
@@ -227,6 +225,11 @@ void ProfileWin::ShowLoginWin_OnClick()
 {
     click();
     Log::info(isLoggedIn() ? "ProfileWin | Logged" : "ProfileWin |  LoginMethod.NotLogged");
+    if (isLoggedIn() != _showsLoggedIn) {
+        // The button offered what no longer fits the account: it shows what does instead of doing the other.
+        UpdateRegButtonState();
+        return;
+    }
     if (QuorvinServer::IsInternetAvailable()) {
         Log::info("ProfileWin | IsInternetAvailable");
         if (!isLoggedIn())

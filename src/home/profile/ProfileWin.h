@@ -33,7 +33,6 @@ public:
     void ShowTerms_OnClick();
 
 private:
-    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void setLocal() override;
@@ -74,4 +73,6 @@ private:
     Button termsButton{this, "termsButton", &ProfileWin::ShowTerms_OnClick};
 
     std::vector<CommandBind> cmds;
+    /// What the log-in button offers: to sign out when set, else to log in.
+    bool _showsLoggedIn = false;
 };

@@ -14,6 +14,7 @@
 #include "server/login/social/FacebookLoginController.h"
 #include "server/login/social/GoogleSignInDemo.h"
 #include "storage/DBBehaviour.h"
+#include "storage/content/Localization.h"
 #include "ui/UIManager.h"
 #include "ui/WinManager.h"
 #include "ui/overlay/Loader.h"
@@ -111,6 +112,8 @@ void LoginController::AfterLoginCallback(LoginCallbackData loginCallbackData)
     const auto synced = guard([this, loginCallbackData](bool) { loggedIn(loginCallbackData); });
     const auto failed = [typeName](const ServerError& error) {
         Log::info("LoginController | error");
+        // The log-in itself stands: only the progress did not come into line.
+        CommandDispatcher::SendEvent(CommandInt(ProfileWin::UPDATE_REG_BUTTON_STATE, 0));
         PopupManager::ShowLoginErrorPopup("AfterLoginCallback", typeName, error);
     };
     startRoutine(DumpSync(synced, failed));
@@ -191,7 +194,12 @@ Routine LoginController::DumpSync(SyncSuccess syncSuccess, SyncError syncError)
 
     const auto done = [syncSuccess] { syncSuccess(false); };
     if (action == SyncAction::Download)
-        co_await QuorvinServer::DownloadDump(done, syncError);
+        co_await QuorvinServer::DownloadDump(
+            [done] {
+                followSave();
+                done();
+            },
+            syncError);
     else if (action == SyncAction::Upload)
         co_await QuorvinServer::UploadDump([done](const SaveUpload&) { done(); }, syncError);
     else
@@ -253,4 +261,13 @@ void LoginController::followUser()
 {
     SoketController::instance().Connect();
     PVPController::instance().LoadChallenges();
+}
+
+void LoginController::followSave()
+{
+    Localization::RefreshActiveTextsLocalization();
+    CommandDispatcher::SendEvent(Localization::LOCAL_UPDATED);
+    CommandDispatcher::SendEvent(MainWinContaner::MAP_UPDATE_ALL_LESSONS);
+    CommandDispatcher::SendEvent(Command(MainWinContaner::MAP_UPDATE_CHAPTER_STATE));
+    CommandDispatcher::SendEvent(CommandInt(ProfileWin::UPDATE_REG_BUTTON_STATE, 0));
 }

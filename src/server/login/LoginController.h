@@ -28,6 +28,8 @@ public:
 
     /// Has the push socket and the online duels follow the stored server user; the bot's duels stay the learner's.
     static void followUser();
+    /// After a save has taken the place of the progress: the open screens follow its languages, course and account.
+    static void followSave();
 
 private:
     Routine signInSocial(SocialRecord data);

@@ -5,7 +5,6 @@
 #include "app/base/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
-#include "home/map/MainWinContaner.h"
 #include "server/game/ServerConnector.h"
 #include "server/http/WireJson.h"
 #include "server/login/LoginController.h"
@@ -101,9 +100,10 @@ void unpackLater(const QByteArray& bdata, const LoadSaveDelegate& del)
 /// Shows the received progress everywhere at once.
 void refreshAfterLoad()
 {
-    CommandDispatcher::SendEvent(MainWinContaner::MAP_UPDATE_ALL_LESSONS);
+    // The save brings its own languages, course and server user: the screens, the socket and the online duels
+    // follow them.
+    LoginController::followSave();
     WinManager::instance().ActiveCurrent();
-    // The save brings its own server user: the socket and the online duels follow it.
     LoginController::followUser();
 }
 

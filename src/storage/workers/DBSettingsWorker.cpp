@@ -286,9 +286,11 @@ void DBSettingsWorker::switchServerUser(const QString& server)
 {
     // A stop half-way would file the next server's user under the previous one.
     conn.transaction([&] {
-        const QString issuer = getServerUserIssuer();
-        setIntValue(ServerUserPrefix + issuer, getServerId());
-        setStrValue(LoginMethodPrefix + issuer, toText(getLoginMethod()));
+        // Progress that names no issuer has no server to file its user under.
+        if (const QString issuer = getServerUserIssuer(); !issuer.isEmpty()) {
+            setIntValue(ServerUserPrefix + issuer, getServerId());
+            setStrValue(LoginMethodPrefix + issuer, toText(getLoginMethod()));
+        }
         setServerUserId(getIntValue(ServerUserPrefix + server, 0));
         setLoginMethod(Quorvin::parseLoginMethod(getStrValue(LoginMethodPrefix + server, "")));
         setServerUserIssuer(server);

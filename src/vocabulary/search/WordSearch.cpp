@@ -25,6 +25,12 @@ void WordSearch::Start()
 
 void WordSearch::inputChanged()
 {
+    _waitsForIndex.stop();
+    showResults(true);
+}
+
+void WordSearch::showResults(bool mayWait)
+{
     // Any change, clearing too, leaves an earlier request's answer with no place to go.
     ++lastRequest;
     setOpen(!inputField.text().isEmpty());
@@ -32,12 +38,30 @@ void WordSearch::inputChanged()
 
     const QString text = inputField.text().trimmed();
     const bool searches = text.size() >= WordIndex::trigramLength;
-    if (searches && !listCourseWords(text))
+    const bool waits = searches && mayWait && waitForIndex();
+    if (searches && !waits && !listCourseWords(text))
         askCloud(text);
-    nothingFound.setActive(searches && searchElements.empty());
+    nothingFound.setActive(searches && !waits && searchElements.empty());
 
     for (const auto& row : std::exchange(unusedSearchElements, {}))
         row->node().destroy();
+}
+
+bool WordSearch::waitForIndex()
+{
+    SearchWordsController& words = SearchWordsController::instance();
+    if (words.isReady())
+        return false;
+    words.createIndex();
+    if (!words.isCreating())
+        return false;
+    // The words of the learner's language are on their way: the text is looked up again once they are in, and
+    // then with whatever the index holds, should the build have failed.
+    _waitsForIndex = startRoutine([](WordSearch* self) -> Routine {
+        co_await until([] { return !SearchWordsController::instance().isCreating(); });
+        self->showResults(false);
+    }(this));
+    return true;
 }
 
 void WordSearch::clsBtnClicked()

@@ -16,6 +16,9 @@ public:
 private:
     void Start() override;
     void setOpen(bool open);
+    void showResults(bool mayWait);
+    /// Whether the search must wait for the index, which then repeats it.
+    bool waitForIndex();
     /// Answers whether one of the words is the text itself.
     bool listCourseWords(const QString& text);
     void askCloud(const QString& text);
@@ -31,4 +34,5 @@ private:
     std::vector<Ref<SearchWordElem>> unusedSearchElements;
     /// Counts the changes of the text; only a request sent for the latest may add its row.
     int lastRequest = 0;
+    RoutineHandle _waitsForIndex;
 };

@@ -56,6 +56,8 @@ void TranslatorWin::Start()
 
 void TranslatorWin::setLocal()
 {
+    // The learner's language may change, by choice or with a received save, while the window stays open.
+    (isFromEnglish() ? dirToLang : dirFromLang) = sw().getNativeLanguage();
     fromLang.setText(localize("str_Language_" + dirFromLang));
     toLang.setText(localize("str_Language_" + dirToLang));
     soundSynesFromLoader->node().setActive(isFromEnglish());
@@ -212,7 +214,29 @@ void TranslatorWin::translate()
         return;
     const QString text = firstWord(inputField.text());
     inputField.setText(text);
-    if (!text.trimmed().isEmpty() && !translateLocally(text))
+    if (text.trimmed().isEmpty())
+        return;
+    SearchWordsController& words = SearchWordsController::instance();
+    words.createIndex();
+    if (words.isCreating()) {
+        // The course words of the learner's language are still being indexed: they are looked in once they are.
+        loader.setActive(true);
+        startRoutine([](TranslatorWin* self, QString text, int number) -> Routine {
+            co_await until([] { return !SearchWordsController::instance().isCreating(); });
+            if (number != self->_translationNumber)
+                co_return;
+            self->loader.setActive(false);
+            self->translateFoundOrInCloud(text);
+            self->plateEnglishSide();
+        }(this, text, _translationNumber));
+        return;
+    }
+    translateFoundOrInCloud(text);
+}
+
+void TranslatorWin::translateFoundOrInCloud(const QString& text)
+{
+    if (!translateLocally(text))
         translateInCloud(text);
 }
 

@@ -45,6 +45,7 @@ private:
     void editComplited();
     void plateEnglishSide();
     void translate();
+    void translateFoundOrInCloud(const QString& text);
     bool translateLocally(const QString& text);
     void translateInCloud(const QString& text);
     void cancelTranslation();
