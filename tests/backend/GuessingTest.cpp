@@ -131,6 +131,10 @@ TEST_F(BackendThrottles, AProxyNamesTheCallerOnlyWhenItIsTrusted)
     const Answer addedLine = callWith({{"X-Forwarded-For", "203.0.113.50"}, {"X-Forwarded-For", "203.0.113.7"}}, "GET",
                                       "/dumps/client-version/GUESS32");
     EXPECT_TRUE(isRefused(addedLine, 429)) << "the caller is the one that the proxy named";
+    // Written with a port, the client is still itself, and one that is no address still has a key of its own.
+    EXPECT_TRUE(isRefused(forwardedFor("203.0.113.7:5555", 33), 429));
+    EXPECT_TRUE(isRefused(forwardedFor("[2001:db8::1]:443", 34), 404));
+    EXPECT_TRUE(isRefused(forwardedFor("unknown", 35), 404));
 
     // From an address that is not trusted the header is the caller's own word, and changes nothing.
     for (int guess = 0; guess < 30; ++guess)
@@ -156,8 +160,18 @@ TEST(BackendCaller, IsThePeerOrTheClientThatATrustedProxyNames)
              Case{"10.0.0.1", "203.0.113.7 , 10.0.0.2", "203.0.113.7"},
              Case{"10.0.0.1", "198.51.100.1, 203.0.113.7", "203.0.113.7"},
              Case{"10.0.0.1", "2001:db8::1", "2001:db8::/64"},
-             Case{"10.0.0.1", "not an address", "10.0.0.1"},
              Case{"10.0.0.1", "10.0.0.2", "10.0.0.2"},
+             Case{"10.0.0.1", "10.0.0.2, 10.0.0.1", "10.0.0.2"},
+             Case{"10.0.0.1", "10.6.6.6:5555", "10.6.6.6"},
+             Case{"10.0.0.1", "203.0.113.7, 10.0.0.2:8080", "203.0.113.7"},
+             Case{"10.0.0.1", "[2001:db8::1]:443", "2001:db8::/64"},
+             Case{"10.0.0.1", "[2001:db8::1]", "2001:db8::/64"},
+             Case{"10.0.0.1", "[::ffff:10.6.6.6]:80", "10.6.6.6"},
+             // What cannot be read as an address still keeps the clients apart, and never passes for one.
+             Case{"10.0.0.1", "not an address", "forwarded not?an?address"},
+             Case{"10.0.0.1", "10.6.6.6:99999", "forwarded 10.6.6.6:99999"},
+             Case{"10.0.0.1", "[2001:db8::1]x, 10.0.0.2", "forwarded [2001:db8::1]x"},
+             Case{"10.0.0.1", " , ", "10.0.0.1"},
          }) {
         Request request;
         request.peerAddress = peer;
