@@ -148,5 +148,18 @@ TEST_F(BackendKeptState, CodesGoAfterAnHourAndAddressesAfterNinetyDays)
     EXPECT_EQ(rows("SELECT count(*) FROM known_addresses"), 0);
 }
 
+TEST_F(BackendKeptState, ALogInGoesThroughWhenItsAddressCannotBeKept)
+{
+    const int ana = registered("ana@example.org");
+    {
+        SQLite::Database database((options.dataDir / "server.db3").string(), SQLite::OPEN_READWRITE);
+        database.exec("CREATE TRIGGER full_disk BEFORE INSERT ON known_addresses BEGIN SELECT RAISE(FAIL, 'disk is "
+                      "full'); END");
+    }
+    callingFrom = "127.0.0.2";
+    EXPECT_EQ(put("/users/log-in-by-email", {{"email", "ana@example.org"}, {"password", "otter12"}}).id(), ana);
+    EXPECT_NE(log().find("the address could not be kept: disk is full"), std::string::npos) << log();
+}
+
 } // namespace
 } // namespace backend::testing

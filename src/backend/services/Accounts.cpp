@@ -122,10 +122,15 @@ Reply Accounts::logInByEmail(const Request& request)
     if (!passwordMatches(account.hash, body.text("password")))
         throw Refusal(Status::Forbidden, "The password is wrong", wrongPasswordCode);
     _passwordsByAddress.forget(email + ' ' + request.caller);
-    _database.transact([&] {
-        _knownAddresses.remember(account.userId, request.caller);
-        return 0;
-    });
+    // A log-in writes nothing else, so a full disk is no reason to refuse it.
+    try {
+        _database.transact([&] {
+            _knownAddresses.remember(account.userId, request.caller);
+            return 0;
+        });
+    } catch (const SQLite::Exception& error) {
+        _options.log(std::string("log-in: the address could not be kept: ") + error.what());
+    }
     return loggedIn(account.userId);
 }
 
