@@ -21,7 +21,7 @@ constexpr auto countingPeriod = 1h;
 constexpr int codesPerAddress = 5;
 constexpr int codesForStrangers = 20;
 // Wrong tries at an account's codes. Strangers together get so few that a month of guessing from any number of
-// addresses finds a code with a chance below one in a thousand: 24 + 30 * 24 tries of 900,000 codes.
+// addresses finds a code with a chance below one in a thousand: 24 + 30 * 24 wrong tries and one right, of 900,000.
 constexpr int missesPerAddress = 10;
 constexpr auto missPeriodPerAddress = 15min;
 constexpr int missesForStrangers = 24;
