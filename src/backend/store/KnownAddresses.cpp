@@ -14,7 +14,7 @@ KnownAddresses::KnownAddresses(Database& database) : _database(database) {}
 void KnownAddresses::remember(int userId, const std::string& caller)
 {
     _database.run("INSERT INTO known_addresses (user_id, address, last_seen) VALUES (?, ?, ?) "
-                  "ON CONFLICT DO UPDATE SET last_seen = excluded.last_seen",
+                  "ON CONFLICT (user_id, address) DO UPDATE SET last_seen = excluded.last_seen",
                   userId, caller, _database.now());
     _database.run("DELETE FROM known_addresses WHERE user_id = ?1 AND address NOT IN "
                   "(SELECT address FROM known_addresses WHERE user_id = ?1 ORDER BY last_seen DESC LIMIT ?2)",
