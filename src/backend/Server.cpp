@@ -77,6 +77,9 @@ struct Server::Parts {
 
 Server::Server(ServerOptions options) : _parts(std::make_unique<Parts>(std::move(options)))
 {
+    Accounts& accounts = _parts->accounts;
+    _parts->housekeeping.add("expired codes", [&accounts] { accounts.forgetExpired(); });
+    _parts->housekeeping.add("outbox", [&accounts] { accounts.pruneOutbox(); });
     _parts->housekeeping.start();
 }
 

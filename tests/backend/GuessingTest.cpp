@@ -60,6 +60,19 @@ protected:
         return std::stoi(text.substr(text.find("code: ") + 6));
     }
     Answer clientVersion(const std::string& code) { return get("/dumps/client-version/" + code); }
+    Answer changePassword(int code, const std::string& password)
+    {
+        return post("/users/change-password", {{"email", "ana@example.org"}, {"password", password}, {"code", code}});
+    }
+    /// Empties the outbox, then asks for a code from `address`, the owner's when it is empty, and reads its mail.
+    int freshCode(const std::string& address = "")
+    {
+        std::filesystem::remove_all(options.dataDir / "outbox");
+        callingFrom = address;
+        const int code = mailedCode();
+        callingFrom.clear();
+        return code;
+    }
 
     const int ana = post("/users/register-by-email", {{"email", "ana@example.org"}, {"password", "otter12"}}).id();
 };
@@ -74,13 +87,15 @@ TEST_F(BackendThrottles, WrongPasswordsFromOneAddressLeaveTheOwnerFree)
     EXPECT_TRUE(isRefused(from(stranger, [&] { return logIn("guess10"); }), 403, 2));
     EXPECT_TRUE(isThrottled(from(stranger, [&] { return logIn("guess11"); }), 90));
 
-    // Many addresses together meet the account's ceiling, which holds for the owner too.
+    // Many addresses together meet the account's ceiling, which holds for every address that the account does not
+    // know, but not for the owner's.
     letPass(15min);
     for (int address = 3; address < 13; ++address) {
         for (int guess = 0; guess < 10; ++guess)
             from("127.0.0." + std::to_string(address), [&] { return logIn("guess" + std::to_string(guess)); });
     }
-    EXPECT_TRUE(isRefused(logIn("otter12"), 429));
+    EXPECT_TRUE(isThrottled(from("127.0.0.99", [&] { return logIn("otter12"); }), 9));
+    EXPECT_EQ(logIn("otter12").id(), ana);
 }
 
 TEST_F(BackendThrottles, AStrangerCanNeitherTakeNorWearOutTheOwnersResetCode)
@@ -99,6 +114,99 @@ TEST_F(BackendThrottles, AStrangerCanNeitherTakeNorWearOutTheOwnersResetCode)
         post("/users/change-password", {{"email", "ana@example.org"}, {"password", "beaver34"}, {"code", code}}).id(),
         ana);
     EXPECT_EQ(askForCode().status, 200);
+}
+
+TEST_F(BackendThrottles, TheOwnerLogsInAndResetsThePasswordThroughoutAnAttackFromTwelveAddresses)
+{
+    std::string password = "otter12";
+    const auto attack = [&](int round) {
+        // Each address tries again whenever it may, at the password, at new codes and at guessing them.
+        for (int address = 2; address < 14; ++address) {
+            from("127.0.0." + std::to_string(address), [&] {
+                for (int tries = 0; tries < 20 && logIn(at("guess", round * 100 + tries)).status != 429; ++tries) {
+                }
+                for (int tries = 0; tries < 20 && askForCode().status != 429; ++tries) {
+                }
+                for (int tries = 0; tries < 20 && checkCode(100'000 + round * 100 + tries).status != 429; ++tries) {
+                }
+                return Answer{};
+            });
+        }
+    };
+    int bystandersRefusals = 0;
+    for (int round = 0; round < 12; ++round) {
+        const int code = freshCode();
+        attack(round);
+        // The bystander is a learner on a new network, whom the account does not know yet.
+        bystandersRefusals += isRefused(from("127.0.0.50", [&] { return logIn(password); }), 429) ? 1 : 0;
+        ASSERT_EQ(logIn(password).id(), ana) << "round " << round;
+        ASSERT_EQ(checkCode(code).status, 200) << "round " << round;
+        password = at("beaver", round);
+        ASSERT_EQ(changePassword(code, password).id(), ana) << "round " << round;
+        letPass(15min);
+    }
+    EXPECT_EQ(bystandersRefusals, 12) << "the attack has used up what strangers may try";
+
+    // Tries that strangers' allowance refused cost the bystander nothing of its own: once the attack ends, the
+    // allowance reopens for it as for any stranger.
+    attack(12);
+    for (int tries = 0; tries < 12; ++tries)
+        EXPECT_TRUE(isRefused(from("127.0.0.50", [&] { return logIn(password); }), 429));
+    letPass(9s);
+    EXPECT_EQ(from("127.0.0.50", [&] { return logIn(password); }).id(), ana);
+}
+
+TEST_F(BackendThrottles, AGuessIsComparedOnlyWithTheCodeThatItsOwnCallerAskedFor)
+{
+    const int strangers = freshCode(stranger);
+    const int owners = freshCode();
+    ASSERT_NE(strangers, owners);
+    EXPECT_TRUE(isRefused(from(stranger, [&] { return checkCode(owners); }), 403));
+    EXPECT_TRUE(isRefused(from(stranger, [&] { return changePassword(owners, "weasel56"); }), 403, 2));
+    EXPECT_TRUE(isRefused(checkCode(strangers), 403));
+    EXPECT_EQ(checkCode(owners).status, 200);
+    EXPECT_EQ(from(stranger, [&] { return checkCode(strangers); }).status, 200);
+    EXPECT_EQ(changePassword(owners, "beaver34").id(), ana);
+    EXPECT_EQ(logIn("beaver34").id(), ana);
+}
+
+TEST_F(BackendThrottles, StrangersTogetherGetTwentyFourWrongCodesADayForAnAccount)
+{
+    // Three addresses share the day's allowance; a fourth has to wait an hour for the next try.
+    for (int address = 2; address < 5; ++address) {
+        for (int guess = 0; guess < 8; ++guess)
+            EXPECT_TRUE(isRefused(from(at("127.0.0.", address), [&] { return checkCode(guess); }), 403));
+    }
+    EXPECT_TRUE(isThrottled(from("127.0.0.5", [&] { return checkCode(1); }), 3600));
+    const int code = freshCode();
+    EXPECT_EQ(checkCode(code).status, 200);
+    letPass(1h);
+    EXPECT_TRUE(isRefused(from("127.0.0.5", [&] { return checkCode(1); }), 403));
+    EXPECT_TRUE(isRefused(from("127.0.0.6", [&] { return checkCode(1); }), 429));
+}
+
+TEST_F(BackendThrottles, AnAddressRegistersAClassroomAndNoMore)
+{
+    for (int pupil = 0; pupil < 100; ++pupil) {
+        ASSERT_EQ(from(stranger, [&] { return post("/users", {{"player_name", at("pupil ", pupil)}}); }).status, 201);
+        ASSERT_EQ(from(stranger,
+                       [&] {
+                           return post("/users/register-by-email",
+                                       {{"email", at("pupil", pupil) + "@example.org"}, {"password", "otter12"}});
+                       })
+                      .status,
+                  200);
+    }
+    EXPECT_TRUE(isThrottled(from(stranger, [&] { return post("/users", {{"player_name", "one more"}}); }), 36));
+    EXPECT_TRUE(isThrottled(from(stranger,
+                                 [&] {
+                                     return post("/users/register-by-email",
+                                                 {{"email", "more@example.org"}, {"password", "otter12"}});
+                                 }),
+                            36));
+    EXPECT_EQ(post("/users", {{"player_name", "teacher"}}).status, 201);
+    EXPECT_EQ(post("/users/register-by-email", {{"email", "teacher@example.org"}, {"password", "otter12"}}).status,
+              200);
 }
 
 TEST_F(BackendThrottles, TransferCodesCannotBeGuessedFromOneAddress)
@@ -131,6 +239,10 @@ TEST_F(BackendThrottles, AProxyNamesTheCallerOnlyWhenItIsTrusted)
     const Answer addedLine = callWith({{"X-Forwarded-For", "203.0.113.50"}, {"X-Forwarded-For", "203.0.113.7"}}, "GET",
                                       "/dumps/client-version/GUESS32");
     EXPECT_TRUE(isRefused(addedLine, 429)) << "the caller is the one that the proxy named";
+    // Written with a port, the client is still itself, and one that is no address still has a key of its own.
+    EXPECT_TRUE(isRefused(forwardedFor("203.0.113.7:5555", 33), 429));
+    EXPECT_TRUE(isRefused(forwardedFor("[2001:db8::1]:443", 34), 404));
+    EXPECT_TRUE(isRefused(forwardedFor("unknown", 35), 404));
 
     // From an address that is not trusted the header is the caller's own word, and changes nothing.
     for (int guess = 0; guess < 30; ++guess)
@@ -156,8 +268,18 @@ TEST(BackendCaller, IsThePeerOrTheClientThatATrustedProxyNames)
              Case{"10.0.0.1", "203.0.113.7 , 10.0.0.2", "203.0.113.7"},
              Case{"10.0.0.1", "198.51.100.1, 203.0.113.7", "203.0.113.7"},
              Case{"10.0.0.1", "2001:db8::1", "2001:db8::/64"},
-             Case{"10.0.0.1", "not an address", "10.0.0.1"},
              Case{"10.0.0.1", "10.0.0.2", "10.0.0.2"},
+             Case{"10.0.0.1", "10.0.0.2, 10.0.0.1", "10.0.0.2"},
+             Case{"10.0.0.1", "10.6.6.6:5555", "10.6.6.6"},
+             Case{"10.0.0.1", "203.0.113.7, 10.0.0.2:8080", "203.0.113.7"},
+             Case{"10.0.0.1", "[2001:db8::1]:443", "2001:db8::/64"},
+             Case{"10.0.0.1", "[2001:db8::1]", "2001:db8::/64"},
+             Case{"10.0.0.1", "[::ffff:10.6.6.6]:80", "10.6.6.6"},
+             // What cannot be read as an address still keeps the clients apart, and never passes for one.
+             Case{"10.0.0.1", "not an address", "forwarded not?an?address"},
+             Case{"10.0.0.1", "10.6.6.6:99999", "forwarded 10.6.6.6:99999"},
+             Case{"10.0.0.1", "[2001:db8::1]x, 10.0.0.2", "forwarded [2001:db8::1]x"},
+             Case{"10.0.0.1", " , ", "10.0.0.1"},
          }) {
         Request request;
         request.peerAddress = peer;

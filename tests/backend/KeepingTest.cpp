@@ -45,7 +45,8 @@ TEST_F(BackendKeeping, AnOlderDatabaseIsUpgradedInPlace)
     server.reset();
     {
         SQLite::Database older((options.dataDir / "server.db3").string(), SQLite::OPEN_READWRITE);
-        older.exec("ALTER TABLE reset_codes DROP COLUMN requester; PRAGMA user_version = 1");
+        older.exec(
+            "ALTER TABLE reset_codes DROP COLUMN requester; DROP TABLE known_addresses; PRAGMA user_version = 1");
     }
     restart();
     EXPECT_EQ(put("/users/generate-email-recovery-code", {{"email", "ana@example.org"}}).status, 200);

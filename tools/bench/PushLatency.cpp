@@ -56,19 +56,22 @@ Json receiveObject(const Descriptor& socket)
     return Json::parse(text.substr(text.find('{')));
 }
 
-Descriptor startCall(const Server& server, const std::string& method, const std::string& path, const std::string& body)
+Descriptor startCall(const Server& server, const std::string& method, const std::string& path, const std::string& body,
+                     std::uint32_t source = INADDR_LOOPBACK)
 {
     const std::string random = "0123456789";
     const std::string hash = backend::signatureOf(server.signingKey(), random, method, server.url() + path, body);
-    return connectAndSend(server.port(), method + ' ' + path +
-                                             " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port()) +
-                                             "\r\nAccess-Rnd: " + random + "\r\nAccess-Hash: " + hash +
-                                             "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    return connectAndSend(server.port(),
+                          method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port()) +
+                              "\r\nAccess-Rnd: " + random + "\r\nAccess-Hash: " + hash +
+                              "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
+                          source);
 }
 
-int create(const Server& server, const std::string& path, const std::string& body)
+int create(const Server& server, const std::string& path, const std::string& body,
+           std::uint32_t source = INADDR_LOOPBACK)
 {
-    return receiveObject(startCall(server, "POST", path, body)).at("id");
+    return receiveObject(startCall(server, "POST", path, body, source)).at("id");
 }
 
 /// A duel whose two players each have a push socket open.
@@ -76,9 +79,11 @@ class Duel {
 public:
     explicit Duel(const Server& server)
     {
+        // An address may also create only so many players, so each comes from the address of its socket.
+        static int made = 0;
         for (Player& player : _players) {
-            player.id = create(server, "/users", R"({"player_name":"Player"})");
-            const auto source = 0x7f000200 + static_cast<std::uint32_t>(player.id / pushSocketsFromOneAddress);
+            const auto source = 0x7f000200 + static_cast<std::uint32_t>(made++ / pushSocketsFromOneAddress);
+            player.id = create(server, "/users", R"({"player_name":"Player"})", source);
             player.socket = connectAndSend(server.pushPort(), std::to_string(player.id), source);
             while (!server.isOnline(player.id))
                 std::this_thread::yield();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 
 namespace backend {
@@ -28,11 +29,34 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+bool isPort(std::string_view text)
+{
+    constexpr unsigned highestPort = 65'535;
+    unsigned port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size() && port <= highestPort;
+}
+
+/// The address without the port that may follow it, as in "192.0.2.5:5555" and "[2001:db8::1]:443". An IPv6 address
+/// without brackets has no port.
+std::string_view withoutPort(std::string_view text)
+{
+    if (text.starts_with('[')) {
+        const std::size_t end = text.find(']');
+        if (end == std::string_view::npos)
+            return text;
+        const std::string_view rest = text.substr(end + 1);
+        return rest.empty() || (rest.starts_with(':') && isPort(rest.substr(1))) ? text.substr(1, end - 1) : text;
+    }
+    const std::size_t colon = text.find(':');
+    if (colon != std::string_view::npos && colon == text.rfind(':') && isPort(text.substr(colon + 1)))
+        return text.substr(0, colon);
+    return text;
+}
+
 std::optional<Address> parsed(std::string_view text)
 {
-    text = trimmed(text);
-    if (text.starts_with('[') && text.ends_with(']'))
-        text = text.substr(1, text.size() - 2);
+    text = withoutPort(trimmed(text));
     const std::string plain(text.substr(0, text.find('%')));
     Address address;
     if (::inet_pton(AF_INET, plain.c_str(), address.bytes.data()) == 1)
@@ -64,19 +88,36 @@ bool isTrusted(const Address& address, const std::vector<std::string>& trustedPr
 }
 
 /// The client that trusted proxies name: each proxy adds the address that it heard from at the end of the list, so
-/// the last address that is not a trusted proxy is the first that no proxy of ours vouches for.
-std::optional<Address> forwardedClient(std::string_view forwardedFor, const std::vector<std::string>& trustedProxies)
+/// the last entry that is not a trusted proxy is the first that no proxy of ours vouches for. When all are, the
+/// first of them made the call.
+std::optional<std::string_view> forwardedClient(std::string_view forwardedFor,
+                                                const std::vector<std::string>& trustedProxies)
 {
-    std::optional<Address> client;
+    std::optional<std::string_view> client;
     while (!forwardedFor.empty()) {
         const std::size_t comma = forwardedFor.rfind(',');
         const std::size_t start = comma == std::string_view::npos ? 0 : comma + 1;
-        client = parsed(forwardedFor.substr(start));
-        if (!client || !isTrusted(*client, trustedProxies))
-            break;
+        const std::string_view entry = trimmed(forwardedFor.substr(start));
         forwardedFor = forwardedFor.substr(0, comma == std::string_view::npos ? 0 : comma);
+        if (entry.empty())
+            continue;
+        client = entry;
+        const auto address = parsed(entry);
+        if (!address || !isTrusted(*address, trustedProxies))
+            break;
     }
     return client;
+}
+
+/// A trusted proxy that names its client in a way that is no address, such as "unknown" or a name of its own,
+/// still tells its clients apart by that text; the mark keeps it from passing for an address.
+std::string unreadableClient(std::string_view entry)
+{
+    constexpr std::size_t longest = 64;
+    std::string key = "forwarded ";
+    for (const char each : entry.substr(0, longest))
+        key += each > ' ' && each < 0x7F ? each : '?';
+    return key;
 }
 
 /// One IPv6 network of 64 bits usually belongs to one home or one classroom, which has as many addresses in it as it
@@ -103,8 +144,12 @@ std::string callerOf(const Request& request, const std::vector<std::string>& tru
     if (!caller)
         return request.peerAddress;
     if (isTrusted(*caller, trustedProxies) && !request.forwardedFor.empty()) {
-        if (const auto client = forwardedClient(request.forwardedFor, trustedProxies))
-            caller = client;
+        if (const auto client = forwardedClient(request.forwardedFor, trustedProxies)) {
+            const auto address = parsed(*client);
+            if (!address)
+                return unreadableClient(*client);
+            caller = address;
+        }
     }
     return counted(*caller);
 }

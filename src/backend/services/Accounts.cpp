@@ -20,10 +20,14 @@ constexpr int expiredResetCode = 2;
 constexpr std::size_t longestEmail = 254;
 constexpr std::size_t shortestPassword = 6;
 
-// Log-ins, right or wrong, that an address may try for one account, and all addresses together.
+// Log-ins, right or wrong, that an address may try for one account, and all the addresses that the account does not
+// know together.
 constexpr int passwordsPerAddress = 10;
-constexpr int passwordsPerAccount = 100;
+constexpr int passwordsForStrangers = 100;
 constexpr std::chrono::minutes passwordPeriod{15};
+// Accounts that one address may register: a classroom behind one address registers at once.
+constexpr int registrationsPerAddress = 100;
+constexpr std::chrono::hours registrationPeriod{1};
 
 bool containsAnyOf(std::string_view text, std::string_view characters)
 {
@@ -62,10 +66,12 @@ Accounts::Accounts(Router& router, Database& database, const ServerOptions& opti
     : _options(options),
       _database(database),
       _players(database),
+      _knownAddresses(database),
       _resetCodes(database, options.dataDir / "outbox"),
       _vkTokens(options),
       _passwordsByAddress(passwordsPerAddress, passwordPeriod),
-      _passwordsByAccount(passwordsPerAccount, passwordPeriod)
+      _passwordsByStrangers(passwordsForStrangers, passwordPeriod),
+      _registrationsByAddress(registrationsPerAddress, registrationPeriod)
 {
     constexpr auto slow = Router::Kind::OwnTransactions;
     router.add("POST /users/register-by-email", this, &Accounts::registerByEmail, slow);
@@ -80,13 +86,18 @@ Reply Accounts::registerByEmail(const Request& request)
 {
     const JsonBody body(request.body);
     const std::string email = validEmail(body);
-    const std::string hash = hashPassword(validPassword(body), _options.passwordCost);
+    const std::string& password = validPassword(body);
+    // Before the hash, which is what a flood of registrations would cost.
+    if (const auto wait = _registrationsByAddress.take(request.caller, _database.now()))
+        throw Refusal::tooSoon("Too many accounts were registered from this address; try again later", *wait);
+    const std::string hash = hashPassword(password, _options.passwordCost);
     return _database.transact([&] {
         if (userWithEmail(email))
             throw Refusal(Status::Conflict, "This e-mail address is taken");
         const int userId = _players.create();
         _database.run("INSERT INTO email_accounts (user_id, email, password_hash) VALUES (?, ?, ?)", userId, email,
                       hash);
+        _knownAddresses.remember(userId, request.caller);
         return loggedIn(userId);
     });
 }
@@ -95,27 +106,47 @@ Reply Accounts::logInByEmail(const Request& request)
 {
     const JsonBody body(request.body);
     const std::string email = folded(body.text("email"));
-    const auto [userId, hash] = _database.transact([&] {
+    struct Account {
+        int userId;
+        std::string hash;
+        bool isKnown;
+    };
+    const Account account = _database.transact([&] {
         auto row = _database.query("SELECT user_id, password_hash FROM email_accounts WHERE email = ?", email);
         if (!row.executeStep())
             throw Refusal(Status::NotFound, "No account has this e-mail address", unknownEmailCode);
-        return std::pair(row.getColumn(0).getInt(), row.getColumn(1).getString());
+        const int userId = row.getColumn(0).getInt();
+        return Account{userId, row.getColumn(1).getString(), _knownAddresses.isKnown(userId, request.caller)};
     });
-    refuseIfGuessingPasswords(email, request.caller);
-    if (!passwordMatches(hash, body.text("password")))
+    refuseIfGuessingPasswords(email, request.caller, account.isKnown);
+    if (!passwordMatches(account.hash, body.text("password")))
         throw Refusal(Status::Forbidden, "The password is wrong", wrongPasswordCode);
     _passwordsByAddress.forget(email + ' ' + request.caller);
-    return loggedIn(userId);
+    // A log-in writes nothing else, so a full disk is no reason to refuse it.
+    try {
+        _database.transact([&] {
+            _knownAddresses.remember(account.userId, request.caller);
+            return 0;
+        });
+    } catch (const SQLite::Exception& error) {
+        _options.log(std::string("log-in: the address could not be kept: ") + error.what());
+    }
+    return loggedIn(account.userId);
 }
 
 /// Every try counts before the password is checked, so that tries made at once cannot slip past the limit; a right
-/// password then clears its address's count.
-void Accounts::refuseIfGuessingPasswords(const std::string& email, const std::string& caller)
+/// password then clears its address's count. Strangers' tries never hold back an address that the account knows,
+/// and a try that strangers' allowance refuses costs the caller nothing of its own.
+void Accounts::refuseIfGuessingPasswords(const std::string& email, const std::string& caller, bool isKnown)
 {
     const std::int64_t now = _database.now();
-    auto wait = _passwordsByAddress.take(email + ' ' + caller, now);
-    if (!wait)
-        wait = _passwordsByAccount.take(email, now);
+    const std::string key = email + ' ' + caller;
+    auto wait = _passwordsByAddress.take(key, now);
+    if (!wait && !isKnown) {
+        wait = _passwordsByStrangers.take(email, now);
+        if (wait)
+            _passwordsByAddress.refund(key, now);
+    }
     if (wait)
         throw Refusal::tooSoon("Too many log-ins were tried for this account; try again later", *wait);
 }
@@ -143,15 +174,18 @@ Reply Accounts::signInBySocialNetwork(const Request& request)
 Reply Accounts::sendResetCode(const Request& request)
 {
     const std::string email = validEmail(JsonBody(request.body));
-    _resetCodes.issue(requireUserWithEmail(email), email, request.caller);
+    const int userId = requireUserWithEmail(email);
+    _resetCodes.issue(userId, email, request.caller, _knownAddresses.isKnown(userId, request.caller));
     return Reply::json({{"_email_is_sent", "true"}});
 }
 
 Reply Accounts::checkResetCode(const Request& request)
 {
     const JsonBody body(request.body);
+    const int userId = requireUserWithEmail(validEmail(body));
     // Returned rather than thrown, so that the used try is committed.
-    if (!_resetCodes.check(requireUserWithEmail(validEmail(body)), body.number("code"), request.caller))
+    if (!_resetCodes.check(userId, body.number("code"), request.caller,
+                           _knownAddresses.isKnown(userId, request.caller)))
         return Refusal(Status::Forbidden, "The code is wrong or has expired").reply();
     return Reply::json("ok");
 }
@@ -163,18 +197,28 @@ Reply Accounts::changePassword(const Request& request)
     const std::string& password = validPassword(body);
     // A guesser who is turned away costs no hash.
     _database.transact([&] {
-        _resetCodes.refuseIfGuessing(requireUserWithEmail(email), request.caller);
+        const int userId = requireUserWithEmail(email);
+        _resetCodes.refuseIfGuessing(userId, request.caller, _knownAddresses.isKnown(userId, request.caller));
         return 0;
     });
     const std::string hash = hashPassword(password, _options.passwordCost);
     return _database.transact([&] {
         const int userId = requireUserWithEmail(email);
-        if (!_resetCodes.check(userId, body.number("code"), request.caller))
+        if (!_resetCodes.check(userId, body.number("code"), request.caller,
+                               _knownAddresses.isKnown(userId, request.caller)))
             return Refusal(Status::Forbidden, "The code is wrong or has expired", expiredResetCode).reply();
         _resetCodes.revoke(userId);
         _database.run("UPDATE email_accounts SET password_hash = ? WHERE user_id = ?", hash, userId);
+        // Whoever holds the mailed code is the owner, as much as one who knows the password.
+        _knownAddresses.remember(userId, request.caller);
         return loggedIn(userId);
     });
+}
+
+void Accounts::forgetExpired()
+{
+    _resetCodes.forgetExpired();
+    _knownAddresses.prune();
 }
 
 std::optional<int> Accounts::userWithEmail(const std::string& email)

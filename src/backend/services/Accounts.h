@@ -2,6 +2,7 @@
 
 #include "backend/api/Router.h"
 #include "backend/services/VkTokens.h"
+#include "backend/store/KnownAddresses.h"
 #include "backend/store/Players.h"
 #include "backend/store/ResetCodes.h"
 #include "backend/store/Throttle.h"
@@ -12,6 +13,10 @@ namespace backend {
 class Accounts {
 public:
     Accounts(Router& router, Database& database, const ServerOptions& options);
+
+    /// The chores of the timer: codes and known addresses that count no more, and the outbox.
+    void forgetExpired();
+    void pruneOutbox() { _resetCodes.pruneOutbox(); }
 
 private:
     Reply registerByEmail(const Request& request);
@@ -24,15 +29,17 @@ private:
     std::optional<int> userWithEmail(const std::string& email);
     int requireUserWithEmail(const std::string& email);
     int userForNewSocialAccount(int deviceUserId);
-    void refuseIfGuessingPasswords(const std::string& email, const std::string& caller);
+    void refuseIfGuessingPasswords(const std::string& email, const std::string& caller, bool isKnown);
 
     const ServerOptions& _options;
     Database& _database;
     Players _players;
+    KnownAddresses _knownAddresses;
     ResetCodes _resetCodes;
     VkTokens _vkTokens;
     Throttle _passwordsByAddress;
-    Throttle _passwordsByAccount;
+    Throttle _passwordsByStrangers;
+    Throttle _registrationsByAddress;
 };
 
 } // namespace backend

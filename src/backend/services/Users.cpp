@@ -4,11 +4,15 @@
 #include "backend/api/JsonBody.h"
 #include "backend/api/Refusal.h"
 #include "backend/services/DuelStates.h"
+#include "backend/store/Database.h"
 
 namespace backend {
 namespace {
 
 constexpr std::size_t longestProfileText = 200;
+// Players that one address may create: every app makes one on its first start, a classroom's all at once.
+constexpr int playersPerAddress = 100;
+constexpr std::chrono::hours creationPeriod{1};
 
 /// Takes what other players get to see. The rest, the push token included, has no use here and is not kept.
 ProfileChange readProfile(const Request& request)
@@ -31,7 +35,8 @@ ProfileChange readProfile(const Request& request)
 
 } // namespace
 
-Users::Users(Router& router, Database& database) : _players(database)
+Users::Users(Router& router, Database& database)
+    : _database(database), _players(database), _createdByAddress(playersPerAddress, creationPeriod)
 {
     router.add("POST /users", this, &Users::create);
     router.add("POST /users/log-in/{n}", this, &Users::logIn);
@@ -47,6 +52,8 @@ Users::Users(Router& router, Database& database) : _players(database)
 Reply Users::create(const Request& request)
 {
     const ProfileChange profile = readProfile(request);
+    if (const auto wait = _createdByAddress.take(request.caller, _database.now()))
+        throw Refusal::tooSoon("Too many players were created from this address; try again later", *wait);
     const int id = _players.create();
     _players.update(id, profile);
     return Reply::json({{"id", id}}, Status::Created);

@@ -2,6 +2,7 @@
 
 #include "backend/api/Router.h"
 #include "backend/store/Players.h"
+#include "backend/store/Throttle.h"
 
 namespace backend {
 
@@ -21,7 +22,9 @@ private:
     Reply courseLeaderboard(const Request& request);
     Reply increaseScore(const Request& request);
 
+    Database& _database;
     Players _players;
+    Throttle _createdByAddress;
 };
 
 } // namespace backend

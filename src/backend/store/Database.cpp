@@ -7,7 +7,7 @@
 namespace backend {
 namespace {
 
-constexpr int schemaVersion = 2;
+constexpr int schemaVersion = 3;
 constexpr int busyTimeoutMilliseconds = 2000;
 constexpr std::size_t identityLength = 24;
 
@@ -51,6 +51,12 @@ CREATE TABLE reset_codes (
     created INTEGER NOT NULL,
     tries_left INTEGER NOT NULL,
     requester TEXT); -- the address that asked for the code
+
+CREATE TABLE known_addresses (
+    user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+    address TEXT NOT NULL,
+    last_seen INTEGER NOT NULL,
+    PRIMARY KEY (user_id, address)) WITHOUT ROWID;
 
 CREATE TABLE battles (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -110,6 +116,8 @@ CREATE TABLE reports (
 /// What turns the tables of each older version into those of the next, from version 1 on.
 constexpr std::array<const char*, schemaVersion - 1> upgrades{
     "ALTER TABLE reset_codes ADD COLUMN requester TEXT",
+    "CREATE TABLE known_addresses (user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE, address TEXT NOT NULL,"
+    " last_seen INTEGER NOT NULL, PRIMARY KEY (user_id, address)) WITHOUT ROWID",
 };
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "backend/Text.h"
 #include "backend/api/Refusal.h"
 #include "backend/store/Database.h"
-#include "backend/store/PrivateFiles.h"
 
 namespace backend {
 namespace {
@@ -15,18 +14,18 @@ using namespace std::chrono_literals;
 constexpr int lowestCode = 100'000;
 constexpr int highestCode = 999'999;
 constexpr auto lifetime = 15min;
-// Tries from the address that asked for the code; a stranger's wrong tries leave it whole.
+// Tries from the address that asked for the code; nobody else's guess is compared with it.
 constexpr int triesPerCode = 5;
 // Without these limits a guesser could buy new tries by asking for new codes.
 constexpr auto countingPeriod = 1h;
 constexpr int codesPerAddress = 5;
-constexpr int codesPerAccount = 20;
-// Wrong tries at an account's codes, which a guesser might spread over codes that others asked for.
+constexpr int codesForStrangers = 20;
+// Wrong tries at an account's codes. Strangers together get so few that a month of guessing from any number of
+// addresses finds a code with a chance below one in a thousand: 24 + 30 * 24 wrong tries and one right, of 900,000.
 constexpr int missesPerAddress = 10;
 constexpr auto missPeriodPerAddress = 15min;
-constexpr int missesPerAccount = 50;
-constexpr auto missPeriodPerAccount = 1h;
-constexpr auto mailKeptFor = 24h;
+constexpr int missesForStrangers = 24;
+constexpr auto missPeriodForStrangers = 24h;
 
 std::string hashOf(int userId, int code)
 {
@@ -43,19 +42,23 @@ std::string keyOf(int userId, const std::string& requester)
 ResetCodes::ResetCodes(Database& database, std::filesystem::path outbox)
     : _database(database),
       _outbox(std::move(outbox)),
+      _codesForStrangers(codesForStrangers, countingPeriod),
       _missesByAddress(missesPerAddress, missPeriodPerAddress),
-      _missesByAccount(missesPerAccount, missPeriodPerAccount)
+      _missesByStrangers(missesForStrangers, missPeriodForStrangers)
 {
 }
 
-void ResetCodes::issue(int userId, const std::string& email, const std::string& requester)
+void ResetCodes::issue(int userId, const std::string& email, const std::string& requester, bool isKnown)
 {
-    _database.run("DELETE FROM reset_codes WHERE created <= ?", _database.ago(countingPeriod));
-    constexpr const char* counting = "SELECT count(*), min(created) FROM reset_codes WHERE user_id = ?";
-    refuseIfAskedTooOften(_database.query(counting + std::string(" AND requester IS ?"), userId, requester),
+    refuseIfAskedTooOften(_database.query("SELECT count(*), min(created) FROM reset_codes WHERE user_id = ? AND "
+                                          "requester IS ? AND created > ?",
+                                          userId, requester, _database.ago(countingPeriod)),
                           codesPerAddress);
-    refuseIfAskedTooOften(_database.query(counting, userId), codesPerAccount);
-    // Only the code that this address asked for last counts, so that nobody else can take the owner's code away.
+    if (!isKnown) {
+        if (const auto wait = _codesForStrangers.take(std::to_string(userId), _database.now()))
+            throw Refusal::tooSoon("Too many codes were asked for; try again later", *wait);
+    }
+    // Only the code that this address asked for last counts.
     _database.run("UPDATE reset_codes SET tries_left = 0 WHERE user_id = ? AND requester IS ?", userId, requester);
     const int code = randomNumber(lowestCode, highestCode);
     const int serial = _database.insert(
@@ -64,32 +67,31 @@ void ResetCodes::issue(int userId, const std::string& email, const std::string& 
     mail(email, code, serial);
 }
 
-void ResetCodes::refuseIfGuessing(int userId, const std::string& requester) const
+void ResetCodes::refuseIfGuessing(int userId, const std::string& requester, bool isKnown) const
 {
     const std::int64_t now = _database.now();
-    const int wait = std::max(_missesByAddress.wait(keyOf(userId, requester), now).value_or(0),
-                              _missesByAccount.wait(std::to_string(userId), now).value_or(0));
+    int wait = _missesByAddress.wait(keyOf(userId, requester), now).value_or(0);
+    if (!isKnown)
+        wait = std::max(wait, _missesByStrangers.wait(std::to_string(userId), now).value_or(0));
     if (wait > 0)
         throw Refusal::tooSoon("Too many wrong codes were tried; try again later", wait);
 }
 
-bool ResetCodes::check(int userId, int code, const std::string& requester)
+bool ResetCodes::check(int userId, int code, const std::string& requester, bool isKnown)
 {
-    refuseIfGuessing(userId, requester);
-    auto rows =
-        _database.query("SELECT code_hash FROM reset_codes WHERE user_id = ? AND tries_left > 0 AND created > ?",
-                        userId, _database.ago(lifetime));
-    const std::string guess = hashOf(userId, code);
-    bool isRight = false;
-    while (rows.executeStep())
-        isRight = sameSecret(rows.getColumn(0).getString(), guess) || isRight;
-    if (isRight)
-        return true;
-    _database.run("UPDATE reset_codes SET tries_left = tries_left - 1 WHERE user_id = ? AND tries_left > 0 AND "
-                  "requester IS ?",
-                  userId, requester);
-    _missesByAddress.count(keyOf(userId, requester), _database.now());
-    _missesByAccount.count(std::to_string(userId), _database.now());
+    refuseIfGuessing(userId, requester, isKnown);
+    auto row = _database.query("SELECT id, code_hash FROM reset_codes WHERE user_id = ? AND requester IS ? AND "
+                               "tries_left > 0 AND created > ? ORDER BY id DESC LIMIT 1",
+                               userId, requester, _database.ago(lifetime));
+    if (row.executeStep()) {
+        if (sameSecret(row.getColumn(1).getString(), hashOf(userId, code)))
+            return true;
+        _database.run("UPDATE reset_codes SET tries_left = tries_left - 1 WHERE id = ?", row.getColumn(0).getInt());
+    }
+    const std::int64_t now = _database.now();
+    _missesByAddress.count(keyOf(userId, requester), now);
+    if (!isKnown)
+        _missesByStrangers.count(std::to_string(userId), now);
     return false;
 }
 
@@ -109,26 +111,18 @@ void ResetCodes::revoke(int userId)
     _database.run("UPDATE reset_codes SET tries_left = 0 WHERE user_id = ?", userId);
 }
 
-void ResetCodes::mail(const std::string& email, int code, int serial)
+void ResetCodes::forgetExpired()
 {
-    makePrivateFolder(_outbox);
-    removeOldMail();
-    const std::string name = utcText(_database.now(), "yyyyMMdd-HHmmss-") + std::to_string(serial) + ".eml";
-    writePrivateFile(_outbox / name,
-                     "To: " + email + "\nSubject: Your Tarvelo code\n\nYour code: " + std::to_string(code) +
-                         "\n\nType it into the app within " + std::to_string(lifetime.count()) +
-                         " minutes to set a new password.\nIf you did not ask for it, ignore this message.\n");
+    _database.transact(
+        [this] { return _database.run("DELETE FROM reset_codes WHERE created <= ?", _database.ago(countingPeriod)); });
 }
 
-void ResetCodes::removeOldMail()
+void ResetCodes::mail(const std::string& email, int code, int serial)
 {
-    // A mailer may be taking files away at this very moment, so errors are no reason to stop.
-    std::error_code ignored;
-    const auto limit = std::filesystem::file_time_type::clock::now() - mailKeptFor;
-    for (const auto& file : std::filesystem::directory_iterator(_outbox)) {
-        if (file.path().extension() == ".eml" && file.last_write_time(ignored) < limit)
-            std::filesystem::remove(file, ignored);
-    }
+    const std::string name = utcText(_database.now(), "yyyyMMdd-HHmmss-") + std::to_string(serial) + ".eml";
+    _outbox.add(name, "To: " + email + "\nSubject: Your Tarvelo code\n\nYour code: " + std::to_string(code) +
+                          "\n\nType it into the app within " + std::to_string(lifetime.count()) +
+                          " minutes to set a new password.\nIf you did not ask for it, ignore this message.\n");
 }
 
 } // namespace backend
