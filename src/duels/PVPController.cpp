@@ -53,6 +53,8 @@ void PVPController::LoadChallenges()
         return !Bot::isBot(*match) && match->playerId() != sw().getServerId();
     });
     UpdateChallenges();
+    // Its duels and its challenges need its profile.
+    Bot::restoreProfile();
     Session::instance().startRoutine(Bot::Instance()->GetBattlesList(guard(&PVPController::chelegesFromServer)));
 }
 
