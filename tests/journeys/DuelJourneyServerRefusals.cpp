@@ -1,0 +1,325 @@
+// A learner plays online duels against a game server that goes away, forgets a duel or holds a newer copy of it.
+// The opponents, and the learner's second device, act through the app's own client under their user ids.
+
+#include "duels/DuelSetup.h"
+#include "duels/PVPController.h"
+#include "duels/rules/DuelRules.h"
+#include "server/game/ServerConnector.h"
+#include "server/http/WebLoader.h"
+#include "storage/DBBehaviour.h"
+#include "support/AppTest.h"
+#include "support/ExercisePlayer.h"
+#include "support/GameServer.h"
+#include "support/SeriesStarter.h"
+#include "ui/WinManager.h"
+
+#include <QDir>
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class DuelJourneyServerRefusals : public AppTest {
+protected:
+    DuelJourneyServerRefusals()
+    {
+        const QString folder = app.switchDevice() + "-server";
+        QDir().mkpath(folder);
+        server.emplace(folder);
+        app.settings << server->settings();
+        app.seedReturningLearner();
+        app.startInDuelHub();
+        app.runUntil([] { return sw().getServerId() > 0; });
+        app.waitFor("pvpChallengeWin");
+    }
+
+    /// The server's copy of a battle.
+    ChallengesInfo stored(int serverId)
+    {
+        std::optional<ChallengesInfo> copy;
+        bool answered = false;
+        ServerConnector::GetBattleData(serverId, [&](const std::optional<ChallengesInfo>& duel, WWWError) {
+            copy = duel;
+            answered = true;
+        });
+        app.runUntil([&] { return answered; });
+        if (!copy)
+            throw std::runtime_error("The server holds no such battle");
+        return *copy;
+    }
+
+    WWWError store(const ChallengesInfo& duel)
+    {
+        std::optional<WWWError> result;
+        ServerConnector::setButtleStep(duel, [&](WWWError error) { result = error; });
+        app.runUntil([&] { return result.has_value(); });
+        return *result;
+    }
+
+    /// Runs `action` with the server user id of someone else on this device, who then acts on the server.
+    template <class Action>
+    void as(int serverId, Action action)
+    {
+        const int own = sw().getServerId();
+        sw().setServerUserId(serverId);
+        action();
+        sw().setServerUserId(own);
+    }
+
+    /// The side whose turn it is answers the first cell where its move can start, every answer right.
+    static void playFirstMove(ChallengesInfo& duel)
+    {
+        if (duel.isWaiting()) {
+            duel.stateType = StateType::TurnPlayer2Atack;
+            return;
+        }
+        for (int i = 0; i < ChallengesInfo::rows; ++i) {
+            for (int j = 0; j < ChallengesInfo::columns; ++j) {
+                const DuelMove move = DuelRules::moveOn(duel, i, j);
+                if (move.questionCount == 0)
+                    continue;
+                std::vector<QuestionAnswer> answers;
+                for (const QuestionAnswer& asked : move.questions)
+                    answers.emplace_back(asked.questionId, asked.questionId, false, 3000, 0);
+                for (const char* word : {"dog", "house", "cat", "water"}) {
+                    if (std::ssize(answers) < move.questionCount) {
+                        const QString id = SeriesStarter::courseWord(word).questionId;
+                        answers.emplace_back(id, id, false, 3000, 0);
+                    }
+                }
+                DuelRules::applySeries(duel, i, j, answers);
+                return;
+            }
+        }
+        throw std::runtime_error("No cell can be played");
+    }
+
+    static ChallengePtr duelWith(const QString& name)
+    {
+        for (const ChallengePtr& duel : PVPController::instance().getAllChallenges()) {
+            if (duel->enemyName() == name)
+                return duel;
+        }
+        return nullptr;
+    }
+
+    /// The opponent plays their whole turn on the server, each move stored on its own, and the learner's app hears
+    /// of it.
+    void opponentMoves(const UserInfo& opponent, const ChallengePtr& duel)
+    {
+        as(opponent.serverId, [&] {
+            ChallengesInfo copy = stored(duel->serverId);
+            while (copy.isCurrent() && copy.isMyTurn()) {
+                playFirstMove(copy);
+                ASSERT_EQ(store(copy), WWWError::None);
+            }
+        });
+        PVPController::instance().UpdateChallenges();
+        app.runUntil([&] { return duel->isMyTurn(); });
+        // Until the pushes of those moves have been heard too.
+        app.runFor(2);
+    }
+
+    /// A duel against a new player, who has accepted it and attacked: the learner is to defend.
+    std::pair<UserInfo, ChallengePtr> duelAwaitingDefence(const QString& name)
+    {
+        const UserInfo opponent = DuelSetup::registerPlayer(app, name);
+        PVPController::instance().CreateChallenge(opponent, false);
+        app.runUntil([&] { return bool(duelWith(name)); });
+        const ChallengePtr duel = duelWith(name);
+        opponentMoves(opponent, duel);
+        app.runUntil([&] { return duel->isIDeffence(); });
+        return {opponent, duel};
+    }
+
+    void openBoard(const ChallengePtr& duel)
+    {
+        WinManager::instance().ActiveCurrent();
+        app.settle();
+        app.tapText(duel->enemyName());
+        ASSERT_EQ(app.currentWindow(), "pvpWin");
+    }
+
+    /// The learner's move on the open board, by taps: the first cell where it can start.
+    void playMove(const ChallengesInfo& duel)
+    {
+        for (int i = 0; i < ChallengesInfo::rows; ++i) {
+            for (int j = 0; j < ChallengesInfo::columns; ++j) {
+                if (DuelRules::moveOn(duel, i, j).questionCount == 0)
+                    continue;
+                app.tap(QString("pvpWin/cell%1%2").arg(i).arg(j));
+                if (app.currentWindow() == "TwoBtnPopUp")
+                    app.tap("TwoBtnPopUp/firstButton");
+                player.finishSeries();
+                app.runFor(1);
+                if (app.currentWindow() == "DuelStat")
+                    app.tap("DuelStat/okButton");
+                return;
+            }
+        }
+        throw std::runtime_error("No cell can be played");
+    }
+
+    /// The pop-up of a failed call, whichever failure it names.
+    void dismissConnectionProblem()
+    {
+        ASSERT_EQ(app.currentWindow(), "TextPopUp");
+        app.tap("TextPopUp/okButton");
+    }
+
+    void expectPopUp(const char* title, const char* text)
+    {
+        ASSERT_EQ(app.currentWindow(), "TextPopUp");
+        EXPECT_EQ(app.text("TextPopUp/title"), localize(title).toUpper());
+        EXPECT_EQ(app.text("TextPopUp/text"), localize(text));
+        app.tap("TextPopUp/okButton");
+    }
+
+    std::optional<GameServer> server;
+    ExercisePlayer player{app};
+};
+
+TEST_F(DuelJourneyServerRefusals, AMoveTheServerDidNotTakeStaysToBePlayedAgainAndAWinCountsOnceStored)
+{
+    auto [opponent, duel] = duelAwaitingDefence("Марина");
+    openBoard(duel);
+
+    server->stop();
+    playMove(*duel);
+    dismissConnectionProblem();
+    EXPECT_EQ(app.currentWindow(), "pvpWin");
+    EXPECT_EQ(app.text("pvpWin/titleLabel"), localize("str_pvp_yourDeffence"));
+    EXPECT_EQ(duel->turnPlayer1, 0);
+    EXPECT_TRUE(duel->isIDeffence());
+
+    server->start();
+    playMove(*duel);
+    EXPECT_EQ(app.currentWindow(), "pvpWin");
+    EXPECT_EQ(app.text("pvpWin/titleLabel"), localize("str_pvp_yourTurn"));
+    EXPECT_EQ(stored(duel->serverId).turnPlayer1, 1);
+
+    // A tower of the opponent's, next to the learner's cells, falls to one more right answer.
+    as(opponent.serverId, [&] {
+        ChallengesInfo copy = stored(duel->serverId);
+        MapElementInfo& tower = copy.mapElements[1][3];
+        tower.state = MapElemState::MapElemTower;
+        tower.towerAtaks = 5;
+        copy.turnPlayer2 += 1;
+        ASSERT_EQ(store(copy), WWWError::None);
+    });
+    PVPController::instance().UpdateChallenges();
+    app.runUntil([&] { return duel->mapElements[1][3].isTower(); });
+    app.settle();
+
+    const auto attackTower = [&] {
+        app.tap("pvpWin/cell13");
+        app.tap("TwoBtnPopUp/firstButton");
+        player.finishSeries();
+        app.runFor(1);
+    };
+    server->stop();
+    attackTower();
+    dismissConnectionProblem();
+    EXPECT_EQ(app.currentWindow(), "pvpWin") << "back on the board";
+    EXPECT_TRUE(duel->isCurrent());
+    EXPECT_EQ(sw().getPvPVins(), 0);
+    EXPECT_THAT(app.sentEvents("turn_base_end"), IsEmpty());
+
+    server->start();
+    attackTower();
+    app.waitFor("PvpResult");
+    EXPECT_TRUE(duel->isWin());
+    EXPECT_TRUE(stored(duel->serverId).isWin());
+    EXPECT_EQ(sw().getPvPVins(), 1);
+    EXPECT_THAT(app.sentEvents("turn_base_end"), SizeIs(1));
+}
+
+TEST_F(DuelJourneyServerRefusals, AWithdrawnChallengeOrADuelWithADeletedPlayerIsGoneWithAWord)
+{
+    // Two players challenge the learner, and withdraw before the learner has heard of it.
+    std::vector<int> challenges;
+    for (const QString& name : {"Марина", "Ана"}) {
+        const UserInfo challenger = DuelSetup::registerPlayer(app, name);
+        ChallengesInfo challenge = PVPController::initAndGetNewChallenge(challenger, true);
+        int id = 0;
+        ServerConnector::createButtle(challenge, [&](int made, WWWError) { id = made; });
+        app.runUntil([&] { return id != 0; });
+        challenges.push_back(id);
+    }
+    PVPController::instance().UpdateChallenges();
+    app.runUntil([] { return PVPController::instance().getAllChallenges().size() == 2; });
+    WinManager::instance().ActiveCurrent();
+    app.settle();
+    for (const int id : challenges)
+        ServerConnector::DeleteMatch(id, {});
+    app.runFor(1);
+
+    // Accepting the first tells the learner that it is gone, and drops it.
+    app.tapText("Марина");
+    ASSERT_EQ(app.currentWindow(), "AcceptChallengePopup");
+    app.tap("AcceptChallengePopup/yesButton");
+    app.runFor(1);
+    expectPopUp("str_pvp_duel", "str_pvp_advice_over");
+    EXPECT_FALSE(duelWith("Марина"));
+    EXPECT_FALSE(app.seesText("Марина"));
+    // The next fetch of the list drops the other.
+    ASSERT_TRUE(app.seesText("Ана"));
+    PVPController::instance().UpdateChallenges();
+    app.runUntil([] { return PVPController::instance().getAllChallenges().empty(); });
+    app.settle();
+    EXPECT_FALSE(app.seesText("Ана"));
+
+    // An opponent deletes their account while the learner is to move.
+    auto [opponent, duel] = duelAwaitingDefence("Bruno");
+    openBoard(duel);
+    as(opponent.serverId, [&] {
+        bool deleted = false;
+        WebLoader::sendRequestDelete(ServerConnector::url() + "/users/" + QString::number(opponent.serverId),
+                                     [&](const WebReply&) { deleted = true; });
+        app.runUntil([&] { return deleted; });
+    });
+    playMove(*duel);
+    expectPopUp("str_pvp_duel", "str_pvp_advice_over");
+    EXPECT_EQ(app.currentWindow(), "pvpChallengeWin");
+    EXPECT_TRUE(PVPController::instance().getAllChallenges().empty());
+    EXPECT_FALSE(app.seesText("Bruno"));
+}
+
+TEST_F(DuelJourneyServerRefusals, AStaleCopyFromASecondDeviceIsRefusedAndTheNewerMovesStay)
+{
+    auto [opponent, duel] = duelAwaitingDefence("Марина");
+    // The learner's second device heard of the attack, and then of nothing more.
+    const ChallengesInfo secondDevice = *duel;
+    ASSERT_EQ(secondDevice.turnPlayer2, 1);
+
+    openBoard(duel);
+    playMove(*duel);
+    playMove(*duel);
+    ASSERT_EQ(duel->turnPlayer1, 2);
+    opponentMoves(opponent, duel);
+    const ChallengesInfo newest = stored(duel->serverId);
+    ASSERT_EQ(newest.turnPlayer2, 3);
+
+    ChallengesInfo stale = secondDevice;
+    playFirstMove(stale);
+    EXPECT_EQ(store(stale), WWWError::Conflict);
+    EXPECT_EQ(stored(duel->serverId).ToString(), newest.ToString()) << "both sides' newer moves stay";
+
+    // The same move played on the board of the second device: it then shows the duel as the server holds it.
+    app.tap("pvpWin/backButton");
+    if (app.currentWindow() == "TwoBtnPopUp")
+        app.tap("TwoBtnPopUp/secondButton");
+    *duel = secondDevice;
+    openBoard(duel);
+    EXPECT_EQ(app.text("pvpWin/titleLabel"), localize("str_pvp_yourDeffence"));
+    playMove(*duel);
+    app.runUntil([&] { return duel->turnPlayer2 == 3; });
+    app.settle();
+    EXPECT_EQ(app.currentWindow(), "pvpWin");
+    EXPECT_EQ(duel->ToString(), newest.ToString());
+    EXPECT_EQ(app.text("pvpWin/turns/currentValueLabel"), "2");
+    EXPECT_EQ(stored(duel->serverId).ToString(), newest.ToString());
+}
+
+} // namespace
