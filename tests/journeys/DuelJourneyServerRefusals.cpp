@@ -1,32 +1,61 @@
 // A learner plays online duels against a game server that goes away, forgets a duel or holds a newer copy of it.
-// The opponents, and the learner's second device, act through the app's own client under their user ids.
+// The opponents, and the learner's second device, act through the app's own client under their user ids, except for
+// the challenger who withdraws: a second app, which is this test program again, running as a child process.
 
 #include "duels/DuelSetup.h"
 #include "duels/PVPController.h"
+#include "duels/bot/Bot.h"
 #include "duels/rules/DuelRules.h"
 #include "server/game/ServerConnector.h"
 #include "server/http/WebLoader.h"
 #include "storage/DBBehaviour.h"
 #include "support/AppTest.h"
+#include "support/ChildTest.h"
 #include "support/ExercisePlayer.h"
 #include "support/GameServer.h"
 #include "support/SeriesStarter.h"
 #include "ui/WinManager.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QProcess>
+#include <QThread>
 
 using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
 
+/// The folder in which the two apps of the withdrawal meet: the server's settings, the learner's id and the steps.
+constexpr auto withdrawalVariable = "TARVELO_WITHDRAWING_PEER";
+
+void writeFile(const QString& path, const QByteArray& content = {})
+{
+    QFile file(path + ".part");
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    file.close();
+    QFile::rename(path + ".part", path);
+}
+
+/// False after a minute of real time; the app's frames run meanwhile.
+bool waitForFile(AppDriver& app, const QString& path)
+{
+    for (const QDeadlineTimer deadline(60'000); !QFile::exists(path); QThread::msleep(5)) {
+        if (deadline.hasExpired())
+            return false;
+        app.step();
+    }
+    return true;
+}
+
 class DuelJourneyServerRefusals : public AppTest {
 protected:
     DuelJourneyServerRefusals()
     {
-        const QString folder = app.switchDevice() + "-server";
-        QDir().mkpath(folder);
-        server.emplace(folder);
+        serverFolder = app.switchDevice() + "-server";
+        QDir().mkpath(serverFolder);
+        server.emplace(serverFolder);
         app.settings << server->settings();
         app.seedReturningLearner();
         app.startInDuelHub();
@@ -178,6 +207,7 @@ protected:
 
     std::optional<GameServer> server;
     ExercisePlayer player{app};
+    QString serverFolder;
 };
 
 TEST_F(DuelJourneyServerRefusals, AMoveTheServerDidNotTakeStaysToBePlayedAgainAndAWinCountsOnceStored)
@@ -235,40 +265,33 @@ TEST_F(DuelJourneyServerRefusals, AMoveTheServerDidNotTakeStaysToBePlayedAgainAn
     EXPECT_THAT(app.sentEvents("turn_base_end"), SizeIs(1));
 }
 
-TEST_F(DuelJourneyServerRefusals, AWithdrawnChallengeOrADuelWithADeletedPlayerIsGoneWithAWord)
+TEST_F(DuelJourneyServerRefusals, AWithdrawnChallengeLeavesAtTheNextFetchAndADuelWithADeletedPlayerWithAWord)
 {
-    // Two players challenge the learner, and withdraw before the learner has heard of it.
-    std::vector<int> challenges;
-    for (const QString& name : {"Марина", "Ана"}) {
-        const UserInfo challenger = DuelSetup::registerPlayer(app, name);
-        ChallengesInfo challenge = PVPController::initAndGetNewChallenge(challenger, true);
-        int id = 0;
-        ServerConnector::createButtle(challenge, [&](int made, WWWError) { id = made; });
-        app.runUntil([&] { return id != 0; });
-        challenges.push_back(id);
-    }
+    // A player challenges the learner and withdraws. The server holds no bot duel either, nor a rating battle that it
+    // has yet to number.
+    const UserInfo challenger = DuelSetup::registerPlayer(app, "Ана");
+    int id = 0;
+    ServerConnector::createButtle(PVPController::initAndGetNewChallenge(challenger, true),
+                                  [&](int made, WWWError) { id = made; });
+    app.runUntil([&] { return id != 0; });
     PVPController::instance().UpdateChallenges();
-    app.runUntil([] { return PVPController::instance().getAllChallenges().size() == 2; });
+    app.runUntil([] { return bool(duelWith("Ана")); });
+    PVPController::instance().CreateChallenge(*Bot::getBot(), false);
+    ChallengesInfo unsent = PVPController::initAndGetOfflinePvp(DuelSetup::stranger("Óscar"));
+    unsent.id = "notsentyet01";
+    PVPController::instance().AddChallenge(unsent);
+    ServerConnector::DeleteMatch(id, {});
+    app.runFor(1);
     WinManager::instance().ActiveCurrent();
     app.settle();
-    for (const int id : challenges)
-        ServerConnector::DeleteMatch(id, {});
-    app.runFor(1);
-
-    // Accepting the first tells the learner that it is gone, and drops it.
-    app.tapText("Марина");
-    ASSERT_EQ(app.currentWindow(), "AcceptChallengePopup");
-    app.tap("AcceptChallengePopup/yesButton");
-    app.runFor(1);
-    expectPopUp("str_pvp_duel", "str_pvp_advice_over");
-    EXPECT_FALSE(duelWith("Марина"));
-    EXPECT_FALSE(app.seesText("Марина"));
-    // The next fetch of the list drops the other.
     ASSERT_TRUE(app.seesText("Ана"));
+
     PVPController::instance().UpdateChallenges();
-    app.runUntil([] { return PVPController::instance().getAllChallenges().empty(); });
+    app.runUntil([&] { return !PVPController::instance().getChallengeByServerId(id); });
     app.settle();
     EXPECT_FALSE(app.seesText("Ана"));
+    EXPECT_EQ(PVPController::instance().getAllChallenges().size(), 2u);
+    EXPECT_TRUE(PVPController::instance().getChallengeById(unsent.id));
 
     // An opponent deletes their account while the learner is to move.
     auto [opponent, duel] = duelAwaitingDefence("Bruno");
@@ -282,8 +305,85 @@ TEST_F(DuelJourneyServerRefusals, AWithdrawnChallengeOrADuelWithADeletedPlayerIs
     playMove(*duel);
     expectPopUp("str_pvp_duel", "str_pvp_advice_over");
     EXPECT_EQ(app.currentWindow(), "pvpChallengeWin");
-    EXPECT_TRUE(PVPController::instance().getAllChallenges().empty());
+    EXPECT_FALSE(duelWith("Bruno"));
     EXPECT_FALSE(app.seesText("Bruno"));
+}
+
+TEST_F(DuelJourneyServerRefusals, AChallengeWithdrawnInTheChallengersAppCannotBeAccepted)
+{
+    writeFile(serverFolder + "/server.json", server->settings());
+    writeFile(serverFolder + "/learner.id", QByteArray::number(sw().getServerId()));
+    QProcess peer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys()) {
+        if (name.startsWith("GTEST_"))
+            environment.remove(name);
+    }
+    environment.insert(withdrawalVariable, serverFolder);
+    peer.setProcessEnvironment(environment);
+    peer.setStandardOutputFile(serverFolder + "/peer.log");
+    peer.setStandardErrorFile(serverFolder + "/peer.log.err");
+    peer.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DuelJourneyWithdrawingPeer.*"});
+
+    ASSERT_TRUE(waitForFile(app, serverFolder + "/challenged")) << "no challenge came";
+    PVPController::instance().UpdateChallenges();
+    app.runUntil([] { return bool(duelWith("Bruno")); });
+    WinManager::instance().ActiveCurrent();
+    app.settle();
+    writeFile(serverFolder + "/withdraw");
+    ASSERT_TRUE(waitForFile(app, serverFolder + "/withdrawn"));
+
+    app.tapText("Bruno");
+    ASSERT_EQ(app.currentWindow(), "AcceptChallengePopup");
+    app.tap("AcceptChallengePopup/yesButton");
+    app.runFor(1);
+    expectPopUp("str_pvp_duel", "str_pvp_advice_over");
+    EXPECT_EQ(app.currentWindow(), "pvpChallengeWin");
+    EXPECT_FALSE(duelWith("Bruno"));
+    EXPECT_FALSE(app.seesText("Bruno"));
+
+    writeFile(serverFolder + "/stop");
+    if (!peer.waitForFinished(60'000))
+        peer.kill();
+    EXPECT_EQ(peer.exitCode(), 0) << GameServer::readFile(serverFolder + "/peer.log").right(6000).toStdString();
+}
+
+/// The challenger's app in the journey above: challenges the learner by id, and withdraws when told to.
+CHILD_TEST(DuelJourneyWithdrawingPeer, ChallengesThenWithdraws, withdrawalVariable)
+{
+    const QString folder = qEnvironmentVariable(withdrawalVariable);
+    AppDriver app;
+    app.settings << GameServer::readFile(folder + "/server.json");
+    app.seedReturningLearner();
+    app.seed([] {
+        sw().setPlayerName("Bruno");
+        sw().setPlayerAvatar("avatar_dog");
+    });
+    app.start();
+    if (app.currentWindow() == "TextPopUp")
+        app.tap("okButton");
+    app.tap("duelsButton");
+    app.runUntil([] { return sw().getServerId() > 0; });
+    app.waitFor("pvpChallengeWin");
+
+    app.tap("byIdButton");
+    app.type("inputField", QString::fromUtf8(GameServer::readFile(folder + "/learner.id")));
+    app.tap("PvpIdMatchingPopup/okButton");
+    app.waitFor("PlayerFound");
+    app.tap("PlayerFound/okButton");
+    app.runUntil([] { return !PVPController::instance().getAllChallenges().empty(); });
+    app.settle();
+    writeFile(folder + "/challenged");
+
+    ASSERT_TRUE(waitForFile(app, folder + "/withdraw"));
+    app.tap("pvpChallengeWin/removeBattleButton");
+    app.tapText(localize("str_battle_btn_remove"));
+    app.runUntil([] { return PVPController::instance().getAllChallenges().empty(); });
+    writeFile(folder + "/withdrawn");
+
+    ASSERT_TRUE(waitForFile(app, folder + "/stop"));
+    app.quit();
+    EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
 }
 
 TEST_F(DuelJourneyServerRefusals, AStaleCopyFromASecondDeviceIsRefusedAndTheNewerMovesStay)
