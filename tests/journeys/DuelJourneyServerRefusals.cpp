@@ -6,6 +6,7 @@
 #include "duels/PVPController.h"
 #include "duels/bot/Bot.h"
 #include "duels/rules/DuelRules.h"
+#include "duels/socket/SoketController.h"
 #include "server/game/ServerConnector.h"
 #include "server/http/WebLoader.h"
 #include "storage/DBBehaviour.h"
@@ -28,6 +29,8 @@ namespace {
 
 /// The folder in which the two apps of the withdrawal meet: the server's settings, the learner's id and the steps.
 constexpr auto withdrawalVariable = "TARVELO_WITHDRAWING_PEER";
+/// The same for the learner's second device.
+constexpr auto secondDeviceVariable = "TARVELO_SECOND_DEVICE";
 
 void writeFile(const QString& path, const QByteArray& content = {})
 {
@@ -47,6 +50,76 @@ bool waitForFile(AppDriver& app, const QString& path)
         app.step();
     }
     return true;
+}
+
+/// The learner's move on the open board, by taps: the first cell where it can start.
+void playMoveOnBoard(AppDriver& app, ExercisePlayer& player, const ChallengesInfo& duel)
+{
+    for (int i = 0; i < ChallengesInfo::rows; ++i) {
+        for (int j = 0; j < ChallengesInfo::columns; ++j) {
+            if (DuelRules::moveOn(duel, i, j).questionCount == 0)
+                continue;
+            app.tap(QString("pvpWin/cell%1%2").arg(i).arg(j));
+            if (app.currentWindow() == "TwoBtnPopUp")
+                app.tap("TwoBtnPopUp/firstButton");
+            player.finishSeries();
+            app.runFor(1);
+            if (app.currentWindow() == "DuelStat")
+                app.tap("DuelStat/okButton");
+            return;
+        }
+    }
+    throw std::runtime_error("No cell can be played");
+}
+
+/// This test program again, running one child test as a second app. It meets the first app in `folder`.
+class SecondApp {
+public:
+    SecondApp(const char* variable, const QString& folder, const QString& test) : _folder(folder)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // It is a test of its own, whichever shard of the suite this one runs in.
+        for (const QString& name : environment.keys()) {
+            if (name.startsWith("GTEST_"))
+                environment.remove(name);
+        }
+        environment.insert(variable, folder);
+        _process.setProcessEnvironment(environment);
+        _process.setStandardOutputFile(folder + "/peer.log");
+        _process.setStandardErrorFile(folder + "/peer.log.err");
+        _process.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
+    }
+
+    ~SecondApp()
+    {
+        writeFile(_folder + "/stop");
+        if (!_process.waitForFinished(60'000))
+            _process.kill();
+        EXPECT_EQ(_process.exitCode(), 0) << GameServer::readFile(_folder + "/peer.log").right(6000).toStdString();
+    }
+
+private:
+    QString _folder;
+    QProcess _process;
+};
+
+/// Starts the second app as a learner who is past the first-run choices, on the first app's server, in the duel hub.
+void enterHubAs(AppDriver& app, const QString& folder, const QString& name, const std::function<void()>& seed = {})
+{
+    app.settings << GameServer::readFile(folder + "/server.json");
+    app.seedReturningLearner();
+    app.seed([&] {
+        sw().setPlayerName(name);
+        sw().setPlayerAvatar("avatar_dog");
+        if (seed)
+            seed();
+    });
+    app.start();
+    if (app.currentWindow() == "TextPopUp")
+        app.tap("okButton");
+    app.tap("duelsButton");
+    app.runUntil([] { return sw().getServerId() > 0; });
+    app.waitFor("pvpChallengeWin");
 }
 
 class DuelJourneyServerRefusals : public AppTest {
@@ -170,25 +243,7 @@ protected:
         ASSERT_EQ(app.currentWindow(), "pvpWin");
     }
 
-    /// The learner's move on the open board, by taps: the first cell where it can start.
-    void playMove(const ChallengesInfo& duel)
-    {
-        for (int i = 0; i < ChallengesInfo::rows; ++i) {
-            for (int j = 0; j < ChallengesInfo::columns; ++j) {
-                if (DuelRules::moveOn(duel, i, j).questionCount == 0)
-                    continue;
-                app.tap(QString("pvpWin/cell%1%2").arg(i).arg(j));
-                if (app.currentWindow() == "TwoBtnPopUp")
-                    app.tap("TwoBtnPopUp/firstButton");
-                player.finishSeries();
-                app.runFor(1);
-                if (app.currentWindow() == "DuelStat")
-                    app.tap("DuelStat/okButton");
-                return;
-            }
-        }
-        throw std::runtime_error("No cell can be played");
-    }
+    void playMove(const ChallengesInfo& duel) { playMoveOnBoard(app, player, duel); }
 
     /// The pop-up of a failed call, whichever failure it names.
     void dismissConnectionProblem()
@@ -203,6 +258,13 @@ protected:
         EXPECT_EQ(app.text("TextPopUp/title"), localize(title).toUpper());
         EXPECT_EQ(app.text("TextPopUp/text"), localize(text));
         app.tap("TextPopUp/okButton");
+    }
+
+    /// Leaves the server's settings and the learner's id where a second app finds them.
+    void meetInFolder() const
+    {
+        writeFile(serverFolder + "/server.json", server->settings());
+        writeFile(serverFolder + "/learner.id", QByteArray::number(sw().getServerId()));
     }
 
     std::optional<GameServer> server;
@@ -311,20 +373,8 @@ TEST_F(DuelJourneyServerRefusals, AWithdrawnChallengeLeavesAtTheNextFetchAndADue
 
 TEST_F(DuelJourneyServerRefusals, AChallengeWithdrawnInTheChallengersAppCannotBeAccepted)
 {
-    writeFile(serverFolder + "/server.json", server->settings());
-    writeFile(serverFolder + "/learner.id", QByteArray::number(sw().getServerId()));
-    QProcess peer;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : environment.keys()) {
-        if (name.startsWith("GTEST_"))
-            environment.remove(name);
-    }
-    environment.insert(withdrawalVariable, serverFolder);
-    peer.setProcessEnvironment(environment);
-    peer.setStandardOutputFile(serverFolder + "/peer.log");
-    peer.setStandardErrorFile(serverFolder + "/peer.log.err");
-    peer.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DuelJourneyWithdrawingPeer.*"});
-
+    meetInFolder();
+    const SecondApp challenger(withdrawalVariable, serverFolder, "DuelJourneyWithdrawingPeer.*");
     ASSERT_TRUE(waitForFile(app, serverFolder + "/challenged")) << "no challenge came";
     PVPController::instance().UpdateChallenges();
     app.runUntil([] { return bool(duelWith("Bruno")); });
@@ -341,11 +391,6 @@ TEST_F(DuelJourneyServerRefusals, AChallengeWithdrawnInTheChallengersAppCannotBe
     EXPECT_EQ(app.currentWindow(), "pvpChallengeWin");
     EXPECT_FALSE(duelWith("Bruno"));
     EXPECT_FALSE(app.seesText("Bruno"));
-
-    writeFile(serverFolder + "/stop");
-    if (!peer.waitForFinished(60'000))
-        peer.kill();
-    EXPECT_EQ(peer.exitCode(), 0) << GameServer::readFile(serverFolder + "/peer.log").right(6000).toStdString();
 }
 
 /// The challenger's app in the journey above: challenges the learner by id, and withdraws when told to.
@@ -353,18 +398,7 @@ CHILD_TEST(DuelJourneyWithdrawingPeer, ChallengesThenWithdraws, withdrawalVariab
 {
     const QString folder = qEnvironmentVariable(withdrawalVariable);
     AppDriver app;
-    app.settings << GameServer::readFile(folder + "/server.json");
-    app.seedReturningLearner();
-    app.seed([] {
-        sw().setPlayerName("Bruno");
-        sw().setPlayerAvatar("avatar_dog");
-    });
-    app.start();
-    if (app.currentWindow() == "TextPopUp")
-        app.tap("okButton");
-    app.tap("duelsButton");
-    app.runUntil([] { return sw().getServerId() > 0; });
-    app.waitFor("pvpChallengeWin");
+    enterHubAs(app, folder, "Bruno");
 
     app.tap("byIdButton");
     app.type("inputField", QString::fromUtf8(GameServer::readFile(folder + "/learner.id")));
@@ -389,10 +423,12 @@ CHILD_TEST(DuelJourneyWithdrawingPeer, ChallengesThenWithdraws, withdrawalVariab
 TEST_F(DuelJourneyServerRefusals, AStaleCopyFromASecondDeviceIsRefusedAndTheNewerMovesStay)
 {
     auto [opponent, duel] = duelAwaitingDefence("Марина");
-    // The learner's second device heard of the attack, and then of nothing more.
-    const ChallengesInfo secondDevice = *duel;
-    ASSERT_EQ(secondDevice.turnPlayer2, 1);
+    // The learner's second device opens the board to defend, and then hears nothing more.
+    meetInFolder();
+    const SecondApp secondDevice(secondDeviceVariable, serverFolder, "DuelJourneySecondDevice.*");
+    ASSERT_TRUE(waitForFile(app, serverFolder + "/ready")) << "the second device did not open the board";
 
+    // Meanwhile the learner defends and attacks on this device, and the opponent defends and attacks.
     openBoard(duel);
     playMove(*duel);
     playMove(*duel);
@@ -401,25 +437,48 @@ TEST_F(DuelJourneyServerRefusals, AStaleCopyFromASecondDeviceIsRefusedAndTheNewe
     const ChallengesInfo newest = stored(duel->serverId);
     ASSERT_EQ(newest.turnPlayer2, 3);
 
-    ChallengesInfo stale = secondDevice;
-    playFirstMove(stale);
-    EXPECT_EQ(store(stale), WWWError::Conflict);
+    // The second device plays the defence that it still shows: the server refuses it and keeps both newer moves,
+    // and the board there shows the duel as the server holds it.
+    writeFile(serverFolder + "/play");
+    ASSERT_TRUE(waitForFile(app, serverFolder + "/played"));
     EXPECT_EQ(stored(duel->serverId).ToString(), newest.ToString()) << "both sides' newer moves stay";
+    EXPECT_EQ(GameServer::readFile(serverFolder + "/played"), newest.ToString().toUtf8());
+    EXPECT_EQ(GameServer::readFile(serverFolder + "/title"), localize("str_pvp_yourDeffence").toUtf8());
+}
 
-    // The same move played on the board of the second device: it then shows the duel as the server holds it.
-    app.tap("pvpWin/backButton");
-    if (app.currentWindow() == "TwoBtnPopUp")
-        app.tap("TwoBtnPopUp/secondButton");
-    *duel = secondDevice;
-    openBoard(duel);
-    EXPECT_EQ(app.text("pvpWin/titleLabel"), localize("str_pvp_yourDeffence"));
-    playMove(*duel);
-    app.runUntil([&] { return duel->turnPlayer2 == 3; });
+/// The learner's second device in the journey above, under the same server user: it opens the board when the
+/// learner is to defend, loses its push connection, and plays the defence when told to.
+CHILD_TEST(DuelJourneySecondDevice, DefendsOnAStaleBoard, secondDeviceVariable)
+{
+    const QString folder = qEnvironmentVariable(secondDeviceVariable);
+    const int learner = GameServer::readFile(folder + "/learner.id").toInt();
+    AppDriver app;
+    ExercisePlayer player(app);
+    enterHubAs(app, folder, "Лена", [learner] { sw().setServerUserId(learner); });
+    ASSERT_EQ(sw().getServerId(), learner);
+    app.runUntil([] { return PVPController::instance().getAllChallenges().size() == 1; });
+    const ChallengePtr duel = PVPController::instance().getAllChallenges().front();
+    app.runUntil([&] { return duel->isIDeffence(); });
+    WinManager::instance().ActiveCurrent();
+    app.settle();
+    app.tapText("Марина");
+    ASSERT_EQ(app.currentWindow(), "pvpWin");
+    SoketController::instance().Disconnect();
+    app.runFor(1);
+    writeFile(folder + "/ready");
+
+    ASSERT_TRUE(waitForFile(app, folder + "/play"));
+    EXPECT_EQ(duel->turnPlayer1, 0) << "the board is stale";
+    playMoveOnBoard(app, player, *duel);
+    app.runUntil([&] { return duel->turnPlayer1 == 2; });
     app.settle();
     EXPECT_EQ(app.currentWindow(), "pvpWin");
-    EXPECT_EQ(duel->ToString(), newest.ToString());
-    EXPECT_EQ(app.text("pvpWin/turns/currentValueLabel"), "2");
-    EXPECT_EQ(stored(duel->serverId).ToString(), newest.ToString());
+    writeFile(folder + "/title", app.text("pvpWin/titleLabel").toUtf8());
+    writeFile(folder + "/played", duel->ToString().toUtf8());
+
+    ASSERT_TRUE(waitForFile(app, folder + "/stop"));
+    app.quit();
+    EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
 }
 
 } // namespace

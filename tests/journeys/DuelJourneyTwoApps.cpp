@@ -332,6 +332,9 @@ CHILD_TEST(DuelJourneyPeer, PlaysWhateverComes, peerFolderVariable)
             app.back();
         } else if (window == "PvpResult") {
             app.tap("PvpResult/okButton");
+        } else if (window == "TextPopUp") {
+            // A move made while the server was down, which is then to be played again.
+            app.tap("TextPopUp/okButton");
         } else if (window == "pvpChallengeWin" && duel && duel->isMyTurn()) {
             app.tapText(learnerName);
         } else if (window == "pvpWin" && app.sees("pvpWin/chatBadge") && !replied) {
