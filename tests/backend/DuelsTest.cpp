@@ -2,6 +2,8 @@
 
 #include "backend/services/DuelStates.h"
 
+#include <limits>
+
 namespace backend::testing {
 namespace {
 
@@ -177,6 +179,13 @@ TEST_F(BackendDuels, AStaleCopyOfADuelIsRefusedAndTheNewerMovesStay)
     EXPECT_EQ(put(path, record(State::SecondWon, {3, 3}, {1, 3, 2}, {2, 1, 1}, 5)).status, 200);
     anasSocket.nextPush();
     EXPECT_EQ(anasSocket.nextPush()["type"], "you_lose");
+
+    // Counts beyond any duel are compared without overflowing.
+    const std::string other = at("/battles/", post("/battles", battle(ana, bob, State::AwaitingAcceptance)).id());
+    put(other, battle(ana, bob, State::SecondAttacks));
+    constexpr int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(put(other, record(State::FirstDefends, {most, most}, {}, {}, 0)).status, 200);
+    EXPECT_TRUE(isRefused(put(other, record(State::FirstAttacks, {most - 1, most}, {}, {}, 0)), 409));
 }
 
 TEST_F(BackendDuels, AWonRatingBattleTakesThePlaceQuietly)

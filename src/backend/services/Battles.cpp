@@ -62,13 +62,16 @@ struct History {
         if (!record.is_object())
             return;
         const auto number = [&](const std::string& key) {
-            // Apps read a number written as text too.
+            // Apps read a number written as text too. Whatever a caller writes, the sums below cannot overflow.
             const auto found = record.find(key);
-            if (found == record.end())
-                return 0;
-            if (found->is_string())
-                return std::atoi(found->get_ref<const std::string&>().c_str());
-            return found->is_number() ? found->get<int>() : 0;
+            long long value = 0;
+            if (found != record.end() && found->is_string())
+                value = std::strtoll(found->get_ref<const std::string&>().c_str(), nullptr, 10);
+            else if (found != record.end() && found->is_number_integer())
+                value = found->get<long long>();
+            else if (found != record.end() && found->is_number())
+                value = static_cast<long long>(std::clamp(found->get<double>(), -1e9, 1e9));
+            return static_cast<int>(std::clamp(value, -1'000'000'000LL, 1'000'000'000LL));
         };
         for (const int side : {0, 1}) {
             const std::string player = "Player" + std::to_string(side + 1);
