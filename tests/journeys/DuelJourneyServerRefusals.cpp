@@ -1,6 +1,6 @@
 // A learner plays online duels against a game server that goes away, forgets a duel or holds a newer copy of it.
-// The opponents, and the learner's second device, act through the app's own client under their user ids, except for
-// the challenger who withdraws: a second app, which is this test program again, running as a child process.
+// The opponents act through the app's own client under their user ids. The challenger who withdraws and the learner's
+// second device are second apps: this test program again, running as a child process.
 
 #include "duels/DuelSetup.h"
 #include "duels/PVPController.h"
