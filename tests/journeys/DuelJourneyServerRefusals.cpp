@@ -371,6 +371,32 @@ TEST_F(DuelJourneyServerRefusals, AWithdrawnChallengeLeavesAtTheNextFetchAndADue
     EXPECT_FALSE(app.seesText("Bruno"));
 }
 
+TEST_F(DuelJourneyServerRefusals, AChallengeAnsweredOnTheOtherDeviceShowsAsStoredWhenAcceptedAgain)
+{
+    const UserInfo challenger = DuelSetup::registerPlayer(app, "Ана");
+    ChallengesInfo challenge = PVPController::initAndGetNewChallenge(challenger, true);
+    ServerConnector::createButtle(challenge, [&](int made, WWWError) { challenge.serverId = made; });
+    app.runUntil([&] { return challenge.serverId != 0; });
+    PVPController::instance().UpdateChallenges();
+    app.runUntil([] { return bool(duelWith("Ана")); });
+    WinManager::instance().ActiveCurrent();
+    app.settle();
+    // The learner's other device accepts and attacks, and no push of it comes here.
+    SoketController::instance().Disconnect();
+    for (int move = 0; move < 2; ++move) {
+        playFirstMove(challenge);
+        ASSERT_EQ(store(challenge), WWWError::None);
+    }
+
+    app.tapText("Ана");
+    app.tap("AcceptChallengePopup/yesButton");
+    app.runUntil([] { return !duelWith("Ана")->isWaiting(); });
+    app.settle();
+    EXPECT_EQ(app.currentWindow(), "pvpChallengeWin");
+    EXPECT_EQ(duelWith("Ана")->ToString(), stored(challenge.serverId).ToString());
+    EXPECT_TRUE(app.seesText(localize("str_pvp_ememyTurnShort")));
+}
+
 TEST_F(DuelJourneyServerRefusals, AChallengeWithdrawnInTheChallengersAppCannotBeAccepted)
 {
     meetInFolder();
