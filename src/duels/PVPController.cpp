@@ -53,12 +53,41 @@ void PVPController::LoadChallenges()
         return !Bot::isBot(*match) && match->playerId() != sw().getServerId();
     });
     UpdateChallenges();
+    // Its duels and its challenges need its profile.
+    Bot::restoreProfile();
     Session::instance().startRoutine(Bot::Instance()->GetBattlesList(guard(&PVPController::chelegesFromServer)));
 }
 
 void PVPController::UpdateChallenges()
 {
-    ServerConnector::GetBattlesList(guard(&PVPController::chelegesFromServer));
+    // What arrives while the list is on its way is not in it yet.
+    std::set<int> asked;
+    for (const ChallengePtr& match : _challenges) {
+        if (isOnServer(*match))
+            asked.insert(match->serverId);
+    }
+    const auto received = [this, asked](const std::vector<ChallengesInfo>& list, WWWError error) {
+        if (error == WWWError::None)
+            dropMissing(asked, list);
+        chelegesFromServer(list, error);
+    };
+    ServerConnector::GetBattlesList(guard(received));
+}
+
+bool PVPController::isOnServer(const ChallengesInfo& match)
+{
+    // A rating battle has no number until the server has taken it.
+    return !Bot::isBot(match) && match.serverId != 0;
+}
+
+void PVPController::dropMissing(const std::set<int>& asked, const std::vector<ChallengesInfo>& list)
+{
+    std::set<int> held;
+    for (const ChallengesInfo& match : list)
+        held.insert(match.serverId);
+    std::erase_if(_challenges, [&](const ChallengePtr& match) {
+        return isOnServer(*match) && asked.contains(match->serverId) && !held.contains(match->serverId);
+    });
 }
 
 void PVPController::chelegesFromServer(const std::vector<ChallengesInfo>& list, WWWError error)

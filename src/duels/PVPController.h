@@ -7,6 +7,8 @@
 #include "engine/scene/Owner.h"
 #include "engine/scene/Shared.h"
 
+#include <set>
+
 /// Holds the learner's duels and rating battles, and keeps them in step with the server and the bot's save.
 class PVPController : public Owner, public Shared<PVPController> {
 public:
@@ -19,6 +21,12 @@ public:
     /// Appends the match, or merges it into the copy that the list holds. A declined duel leaves the list.
     void AddChallenge(ChallengesInfo challenge);
     void RemoveChallenge(int serverId);
+    /// For a duel that the server no longer holds: withdrawn, or the other player's account deleted. Removes it,
+    /// closes its windows and tells the learner.
+    void showDuelIsGone(int serverId);
+    /// Brings the server's copy of a duel into the list, which a copy here has missed, then runs `done`. A failure is
+    /// shown after `done`.
+    void reloadDuel(int serverId, WaiterDel done = {});
 
     /// Both are empty for a match that is not in the list.
     ChallengePtr getChallengeByServerId(int serverId) const;
@@ -37,9 +45,12 @@ public:
     static ChallengesInfo initAndGetNewChallenge(const UserInfo& playerInfo, bool swipeUsers);
 
     /// Plays the learner's finished series on cell (i, j); nothing changes when the duel has gone or moved on
-    /// meanwhile. The waiter is ready at once unless the move ended the duel and the server has yet to hear of it.
+    /// meanwhile. Against the bot the waiter is ready at once unless the move won the duel, which the server has yet to
+    /// score; against a person it is ready once the server has answered, and a move that it did not take is undone.
     std::shared_ptr<Waiter> setMapElementAnswered(const QString& challengeId, int i, int j,
                                                   const std::vector<QuestionAnswer>& answers);
+    /// Whether a move of the learner's in this duel is on its way to the server.
+    bool isStoringMove(int serverId) const { return _movesUnderWay.contains(serverId); }
     /// The same for whichever side is to move.
     std::shared_ptr<Waiter> setMapElementAnswered(ChallengesInfo& duel, int i, int j,
                                                   const std::vector<QuestionAnswer>& answers);
@@ -62,11 +73,21 @@ public:
     static QString getGameTypeIconName(GameType type);
 
 private:
+    /// The server keeps every match but the bot's, once it has numbered it.
+    static bool isOnServer(const ChallengesInfo& match);
+    /// Of the matches in `asked`, those that the server's `list` lacks: it no longer holds them.
+    void dropMissing(const std::set<int>& asked, const std::vector<ChallengesInfo>& list);
     ChallengePtr findCopyOf(const ChallengesInfo& challenge) const;
     void UpdateChallenge(const ChallengePtr& old, ChallengesInfo newRecord);
     void append(const ChallengePtr& challenge);
     static void countWinOnce(const ChallengesInfo& duel);
+    /// Sends a move of the learner's to the server. The waiter is ready once the server has answered.
+    std::shared_ptr<Waiter> storeMove(const ChallengesInfo& before, const ChallengesInfo& played);
+    /// Shows the learner where a duel stands after a move that the server did not take.
+    void moveWasNotStored(int serverId, const std::shared_ptr<Waiter>& waiter);
 
     /// In the order of arrival.
     std::vector<ChallengePtr> _challenges;
+    /// The server ids of the duels whose latest move awaits the server's answer.
+    std::multiset<int> _movesUnderWay;
 };

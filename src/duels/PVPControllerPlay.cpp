@@ -4,14 +4,18 @@
 #include "app/base/ConfigManager.h"
 #include "app/base/Utils.h"
 #include "duels/PVPController.h"
+#include "duels/board/PvpWin.h"
 #include "duels/bot/Bot.h"
 #include "duels/hub/PvpChellingeWin.h"
+#include "duels/result/DuelStat.h"
 #include "duels/rules/DuelRules.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+#include "engine/scene/MainThread.h"
 #include "learning/series/QuestionSireesManager.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
+#include "ui/Localize.h"
 #include "ui/UIManager.h"
 #include "ui/WinManager.h"
 #include "ui/popups/TextPopUp.h"
@@ -85,16 +89,10 @@ requestResultDel fetchPositionThenRelease(const std::shared_ptr<Waiter>& waiter)
     return [waiter](WWWError) { ServerConnector::UpdatePvpPos([waiter](WWWError) { waiter->setReady(true); }); };
 }
 
-std::shared_ptr<Waiter> storeMove(const ChallengesInfo& duel)
+std::shared_ptr<Waiter> storeBotMove(const ChallengesInfo& duel)
 {
     const auto waiter = std::make_shared<Waiter>();
     waiter->setReady(duel.isCurrent());
-    if (!Bot::isBot(duel)) {
-        // A call with a callback reports its failure to the server's log.
-        const requestResultDel carryOn = [](WWWError) {};
-        ServerConnector::setButtleStep(duel, duel.isCurrent() ? carryOn : fetchPositionThenRelease(waiter));
-        return waiter;
-    }
     Bot::scheduleAnswer();
     Bot::Instance()->saveChallenges();
     if (duel.isWin())
@@ -162,16 +160,105 @@ std::shared_ptr<Waiter> PVPController::setMapElementAnswered(const QString& chal
 std::shared_ptr<Waiter> PVPController::setMapElementAnswered(ChallengesInfo& duel, int i, int j,
                                                              const std::vector<QuestionAnswer>& answers)
 {
+    const ChallengesInfo before = duel;
     duel.lastChangeTime = Clock::utcNow();
     DuelRules::applySeries(duel, i, j, answers);
+    // Also while the duel runs: it may end while the app is closed, and its result must still be shown.
+    challengeWorker().setChellengeViewed(duel.id, false);
+    (duel.isFirstPlayer() ? duel.player1Raiting : duel.player2Raiting) = sw().getOnlineRaitingPos();
+    if (!Bot::isBot(duel))
+        return storeMove(before, duel);
     if (duel.isWin())
         countWinOnce(duel);
     if (!duel.isCurrent())
         ServerConnector::updateUser();
-    // Also while the duel runs: it may end while the app is closed, and its result must still be shown.
-    challengeWorker().setChellengeViewed(duel.id, false);
-    (duel.isFirstPlayer() ? duel.player1Raiting : duel.player2Raiting) = sw().getOnlineRaitingPos();
-    return storeMove(duel);
+    return storeBotMove(duel);
+}
+
+std::shared_ptr<Waiter> PVPController::storeMove(const ChallengesInfo& before, const ChallengesInfo& played)
+{
+    // The move stands only once the server holds it: until then the board takes no further move, and a failure puts
+    // the duel back as it was, to be played again.
+    const auto waiter = std::make_shared<Waiter>();
+    _movesUnderWay.insert(played.serverId);
+    const auto stored = [this, waiter, before, played](WWWError error) {
+        _movesUnderWay.erase(_movesUnderWay.find(played.serverId));
+        const ChallengePtr duel = getChallengeById(played.id);
+        if (error == WWWError::None) {
+            if (duel && duel->isWin())
+                countWinOnce(*duel);
+            if (played.isCurrent()) {
+                waiter->setReady(true);
+            } else {
+                ServerConnector::updateUser();
+                fetchPositionThenRelease(waiter)(error);
+            }
+            return;
+        }
+        if (error == WWWError::NotFound) {
+            // Gone before the waiter lets anyone show its result.
+            RemoveChallenge(played.serverId);
+            waiter->setReady(true);
+            showDuelIsGone(played.serverId);
+            return;
+        }
+        // Unless something newer has come meanwhile.
+        if (duel && duel->IsEqual(played) && duel->lastChangeTime == played.lastChangeTime)
+            *duel = before;
+        const int serverId = played.serverId;
+        if (error == WWWError::Conflict) {
+            // The server holds moves that this copy lacks.
+            reloadDuel(serverId, [this, serverId, waiter] { moveWasNotStored(serverId, waiter); });
+        } else {
+            moveWasNotStored(serverId, waiter);
+            TextPopUp::ShowConnectionProblem(error);
+        }
+    };
+    // A call that cannot start answers at once, before the caller has gone on from the move it just played.
+    ServerConnector::setButtleStep(
+        played, [self = guard(stored)](WWWError error) { MainThread::post([self, error] { self(error); }); });
+    return waiter;
+}
+
+void PVPController::reloadDuel(int serverId, WaiterDel done)
+{
+    const auto fetched = [this, done](const std::optional<ChallengesInfo>& duel, WWWError error) {
+        const bool isFetched = error == WWWError::None && duel;
+        if (isFetched)
+            AddChallenge(*duel);
+        if (done)
+            done();
+        WinManager::instance().ActiveCurrent();
+        // The copy here is stale all the same; the next fetch of the list brings the server's.
+        if (!isFetched)
+            TextPopUp::ShowConnectionProblem(error);
+    };
+    ServerConnector::GetBattleData(serverId, guard(fetched));
+}
+
+void PVPController::moveWasNotStored(int serverId, const std::shared_ptr<Waiter>& waiter)
+{
+    // The comparison of a move that did not count has nothing to show.
+    if (const auto comparison = WinManager::instance().findWindowInStack<DuelStat>())
+        WinManager::instance().PullWin(comparison, false);
+    waiter->setReady(true);
+    // A move that ended the duel has closed the board; the learner goes on where the duel stands.
+    const ChallengePtr duel = getChallengeByServerId(serverId);
+    if (duel && duel->isCurrent() && !WinManager::instance().findWindowInStack<PvpWin>())
+        PvpWin::open(serverId);
+    WinManager::instance().ActiveCurrent();
+}
+
+void PVPController::showDuelIsGone(int serverId)
+{
+    RemoveChallenge(serverId);
+    WinManager& windows = WinManager::instance();
+    if (const auto comparison = windows.findWindowInStack<DuelStat>())
+        windows.PullWin(comparison, false);
+    if (const auto board = windows.findWindowInStack<PvpWin>(); board && board->serverId() == serverId)
+        windows.PullWin(board, false);
+    windows.ActiveCurrent();
+    TextPopUp::Push(localize("str_pvp_duel"), localize("str_pvp_advice_over"));
 }
 
 void PVPController::countWinOnce(const ChallengesInfo& duel)

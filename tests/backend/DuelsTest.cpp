@@ -2,14 +2,24 @@
 
 #include "backend/services/DuelStates.h"
 
+#include <limits>
+
 namespace backend::testing {
 namespace {
 
 using duel::State;
 
-Json battle(int first, int second, State state, bool isRating = false)
+/// Moves made by each side, as a duel's record counts them.
+struct Moves {
+    int first = 0;
+    int second = 0;
+};
+
+Json battle(int first, int second, State state, bool isRating = false, Moves moves = {})
 {
-    const Json record = {{"player1Name", "Аня"}, {"player1Lvl", 4}, {"scorePlayer1", 40}, {"scorePlayer2", 75}};
+    const Json record = {{"player1Name", "Аня"},       {"player1Lvl", 4},
+                         {"scorePlayer1", 40},         {"scorePlayer2", 75},
+                         {"turnPlayer1", moves.first}, {"turnPlayer2", moves.second}};
     return {{"client_id", "abcdefghijkl"},
             {"user_1_id", first},
             {"user_2_id", second},
@@ -60,18 +70,19 @@ TEST_F(BackendDuels, EachMoveReachesTheOtherSideAndTheWinIsScoredOnce)
 
     const struct {
         State state;
+        Moves made;
         Wire& told;
         const char* type;
     } moves[] = {
-        {State::SecondAttacks, anasSocket, ""},         {State::FirstDefends, anasSocket, "your_turn"},
-        {State::FirstAttacks, bobsSocket, ""},          {State::SecondAttacks, bobsSocket, "your_turn"},
-        {State::FirstDefends, anasSocket, "your_turn"}, {State::SecondWon, bobsSocket, "you_win"},
+        {State::SecondAttacks, {0, 0}, anasSocket, ""},         {State::FirstDefends, {0, 1}, anasSocket, "your_turn"},
+        {State::FirstAttacks, {1, 1}, bobsSocket, ""},          {State::SecondAttacks, {2, 2}, bobsSocket, "your_turn"},
+        {State::FirstDefends, {2, 3}, anasSocket, "your_turn"}, {State::SecondWon, {3, 4}, bobsSocket, "you_win"},
     };
     for (const auto& move : moves) {
         for (int repeat = 0; repeat < 2; ++repeat)
-            EXPECT_EQ(put(path, battle(ana, bob, move.state)).status, 200);
+            EXPECT_EQ(put(path, battle(ana, bob, move.state, false, move.made)).status, 200);
         EXPECT_EQ(move.told.nextPush().value("type", ""), move.type);
-        Json stored = battle(ana, bob, move.state);
+        Json stored = battle(ana, bob, move.state, false, move.made);
         stored["id"] = id;
         EXPECT_EQ(get(path).json(), stored);
     }
@@ -104,10 +115,77 @@ TEST_F(BackendDuels, AChallengeCanBeDeclinedOrWithdrawnUntilItIsAccepted)
     EXPECT_EQ(column(get(at("/battles/user-id/", bob)), "id"), (std::vector{1, 3}));
 
     anasSocket.nextPush();
-    put(accepted, battle(ana, bob, State::SecondWon));
+    put(accepted, battle(ana, bob, State::SecondWon, false, {0, 1}));
     EXPECT_EQ(anasSocket.nextPush()["type"], "you_lose");
     EXPECT_TRUE(isRefused(post("/battles", battle(ana, -1, State::AwaitingAcceptance)), 404));
     EXPECT_TRUE(isRefused(post("/battles", battle(ana, ana, State::FirstWon)), 400));
+}
+
+TEST_F(BackendDuels, AStaleCopyOfADuelIsRefusedAndTheNewerMovesStay)
+{
+    // The record of a duel in which each side has made two moves: a won cell each, and an attack of the first side
+    // that waits for the defence, after a tower move that left two answers.
+    const auto record = [&](State state, Moves moves, std::vector<int> firstMarks, std::vector<int> secondMarks,
+                            int towerAnswers) {
+        Json body = battle(ana, bob, state, false, moves);
+        Json fullData = Json::parse(body["full_data"].get<std::string>());
+        for (int move = 0; move < 6; ++move) {
+            fullData["isPlayer1WinTurn" + std::to_string(move)] = move < int(firstMarks.size()) ? firstMarks[move] : 0;
+            fullData["isPlayer2WinTurn" + std::to_string(move)] =
+                move < int(secondMarks.size()) ? secondMarks[move] : 0;
+        }
+        fullData["offlineAnswers"] = Json::array();
+        for (int answer = 0; answer < towerAnswers; ++answer)
+            fullData["offlineAnswers"].push_back({{"questionId", "q" + std::to_string(answer)}});
+        body["full_data"] = fullData.dump();
+        return body;
+    };
+    const std::string path = at("/battles/", post("/battles", battle(ana, bob, State::AwaitingAcceptance)).id());
+    put(path, battle(ana, bob, State::SecondAttacks));
+    const Json stored = record(State::SecondDefends, {3, 2}, {1, 3, 4}, {2, 1}, 2);
+    ASSERT_EQ(put(path, stored).status, 200);
+    EXPECT_EQ(put(path, stored).status, 200) << "a repeat of the same record";
+
+    const struct {
+        const char* what;
+        Json copy;
+    } refused[] = {
+        {"fewer moves of one side", record(State::FirstAttacks, {2, 3}, {1, 3}, {2, 1, 1}, 2)},
+        {"the same moves, played otherwise", record(State::SecondDefends, {3, 2}, {1, 3, 4}, {2, 1}, 3)},
+        {"the same moves, another state", record(State::FirstAttacks, {3, 2}, {1, 3, 4}, {2, 1}, 2)},
+        {"a mark changed", record(State::SecondAttacks, {3, 3}, {2, 3, 1}, {2, 1, 2}, 2)},
+        {"a mark that was made is gone", record(State::SecondAttacks, {3, 3}, {1, 0, 1}, {2, 1, 2}, 2)},
+        {"the tower answers differ",
+         [&] {
+             Json copy = record(State::SecondAttacks, {3, 3}, {1, 3, 1}, {2, 1, 2}, 2);
+             Json fullData = Json::parse(copy["full_data"].get<std::string>());
+             fullData["offlineAnswers"][0]["questionId"] = "other";
+             copy["full_data"] = fullData.dump();
+             return copy;
+         }()},
+        {"tower answers lost", record(State::SecondAttacks, {3, 3}, {1, 3, 1}, {2, 1, 2}, 1)},
+    };
+    for (const auto& copy : refused)
+        EXPECT_TRUE(isRefused(put(path, copy.copy), 409)) << copy.what;
+    EXPECT_EQ(Json::parse(get(path).json()["full_data"].get<std::string>()),
+              Json::parse(stored["full_data"].get<std::string>()));
+    // Of the acceptance and the stored record, and of nothing since.
+    anasSocket.nextPush();
+    anasSocket.nextPush();
+    expectNoPush(anasSocket, ana);
+
+    // The defence that follows resolves the waiting attack; a tower that falls adds answers and no move.
+    EXPECT_EQ(put(path, record(State::SecondAttacks, {3, 3}, {1, 3, 2}, {2, 1, 1}, 2)).status, 200);
+    EXPECT_EQ(put(path, record(State::SecondWon, {3, 3}, {1, 3, 2}, {2, 1, 1}, 5)).status, 200);
+    anasSocket.nextPush();
+    EXPECT_EQ(anasSocket.nextPush()["type"], "you_lose");
+
+    // Counts beyond any duel are compared without overflowing.
+    const std::string other = at("/battles/", post("/battles", battle(ana, bob, State::AwaitingAcceptance)).id());
+    put(other, battle(ana, bob, State::SecondAttacks));
+    constexpr int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(put(other, record(State::FirstDefends, {most, most}, {}, {}, 0)).status, 200);
+    EXPECT_TRUE(isRefused(put(other, record(State::FirstAttacks, {most - 1, most}, {}, {}, 0)), 409));
 }
 
 TEST_F(BackendDuels, AWonRatingBattleTakesThePlaceQuietly)

@@ -2,6 +2,7 @@
 #include "duels/PVPController.h"
 #include "duels/board/PvpWin.h"
 #include "duels/bot/Bot.h"
+#include "duels/favorites/AddFavoritePopup.h"
 #include "support/AppTest.h"
 #include "support/ExercisePlayer.h"
 #include "support/SeriesStarter.h"
@@ -182,6 +183,36 @@ TEST_F(DuelBoardTest, LeavingOffersAMessageThenAFavouriteButNotWhenAMoveIsLeftUn
     EXPECT_EQ(Image(app.find("favoriteButton/icon")).sprite(), "starFilled");
     app.tap("pvpWin/backButton");
     EXPECT_EQ(app.currentWindow(), "pvpChallengeWin");
+}
+
+TEST_F(DuelBoardTest, TheBotCannotBeRemovedFromTheFavouritesAndAFolderThatLostItGetsItBack)
+{
+    const ChallengePtr won = botDuel(TurnPlayer1Win);
+    challengeWorker().setChellengeViewed(won->id, true);
+    open(botDuel(TurnPlayer2Atack));
+    EXPECT_FALSE(app.sees("pvpWin/favoriteButton"));
+    // Nor does the pop-up take it away, wherever it may be offered.
+    AddFavoritePopup::push()->setUserInfo(*Bot::getBot());
+    app.settle();
+    app.tap("addFavoritePopup/addButton");
+    ASSERT_TRUE(Bot::getBot());
+    const QString name = Bot::getBot()->playerName;
+
+    // A folder in which an earlier version let it go.
+    app.quit();
+    app.seed([] { favoritesWorker().removeFavorites(UserInfo::BotServerId); });
+    app.startInDuelHub();
+    app.waitFor("pvpChallengeWin");
+    ASSERT_TRUE(Bot::getBot());
+    EXPECT_EQ(Bot::getBot()->playerName, name);
+    app.tap("favoritesButton");
+    app.runFor(1);
+    std::vector<QString> records;
+    for (const Node& label : app.findAll("pvpFavoritesWin/playerName")) {
+        if (Label(label).text() == name)
+            records.push_back(Label(label.parent().find("record")).plainText());
+    }
+    EXPECT_THAT(records, testing::ElementsAre("1/0")) << "with its record of duels";
 }
 
 } // namespace

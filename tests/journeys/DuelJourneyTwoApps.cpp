@@ -9,15 +9,13 @@
 #include "support/ChildTest.h"
 #include "support/ExercisePlayer.h"
 #include "support/FakeTranslationService.h"
+#include "support/GameServer.h"
 #include "ui/WinManager.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QThread>
-
-#include <nlohmann/json.hpp>
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -50,58 +48,6 @@ void writeFile(const QString& path, const QByteArray& content)
     file.close();
     QFile::rename(path + ".part", path);
 }
-
-/// `tarvelo-server` on loopback, with its data in a folder of its own. It can be stopped and started again on the
-/// same ports.
-class GameServer {
-public:
-    explicit GameServer(QString folder) : _folder(std::move(folder)) { start(); }
-    ~GameServer() { stop(); }
-
-    void start()
-    {
-        const QString log = _folder + "/server" + QString::number(++_starts) + ".log";
-        _process.setStandardOutputFile(log);
-        _process.setStandardErrorFile(log + ".err");
-        _process.start(
-            QCoreApplication::applicationDirPath() + "/tarvelo-server",
-            {"--data-dir", _folder, "--port", QString::number(_port), "--push-port", QString::number(_pushPort)});
-        if (!_process.waitForStarted())
-            throw std::runtime_error("tarvelo-server did not start");
-        static const QRegularExpression serving(R"(Serving http://127\.0\.0\.1:(\d+), push port (\d+), key in )");
-        for (const QDeadlineTimer deadline(20'000); !deadline.hasExpired(); QThread::msleep(20)) {
-            if (const auto found = serving.match(QString::fromUtf8(readFile(log))); found.hasMatch()) {
-                _port = found.captured(1).toInt();
-                _pushPort = found.captured(2).toInt();
-                return;
-            }
-        }
-        throw std::runtime_error("tarvelo-server did not say where it serves: " + readFile(log + ".err"));
-    }
-
-    void stop()
-    {
-        if (_process.state() == QProcess::NotRunning)
-            return;
-        _process.terminate();
-        _process.waitForFinished();
-    }
-
-    QByteArray settings() const
-    {
-        const nlohmann::json server{{"host", "127.0.0.1:" + std::to_string(_port)},
-                                    {"pushPort", _pushPort},
-                                    {"signingKey", readFile(_folder + "/signing.key").trimmed().toStdString()}};
-        return QByteArray::fromStdString(nlohmann::json{{"server", server}}.dump());
-    }
-
-private:
-    QString _folder;
-    QProcess _process;
-    int _port = 0;
-    int _pushPort = 0;
-    int _starts = 0;
-};
 
 /// A learner of either app: reaches the duel hub as a server user, and plays whatever duel is due by real taps.
 class DuelPlayer {
@@ -386,6 +332,9 @@ CHILD_TEST(DuelJourneyPeer, PlaysWhateverComes, peerFolderVariable)
             app.back();
         } else if (window == "PvpResult") {
             app.tap("PvpResult/okButton");
+        } else if (window == "TextPopUp") {
+            // A move made while the server was down, which is then to be played again.
+            app.tap("TextPopUp/okButton");
         } else if (window == "pvpChallengeWin" && duel && duel->isMyTurn()) {
             app.tapText(learnerName);
         } else if (window == "pvpWin" && app.sees("pvpWin/chatBadge") && !replied) {

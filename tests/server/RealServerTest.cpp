@@ -99,6 +99,7 @@ TEST_F(RealServerTest, ADuelTravelsUnchangedAndIsPushedToTheOpponent)
     EXPECT_TRUE(pushed.contains("waiting_4_accept"));
 
     duel.stateType = StateType::TurnPlayer2Deffence;
+    duel.turnPlayer1 = 1;
     duel.mapElements[1][2].answersPlayer1 = {{"w1", "w1", false, 900, 0}};
     EXPECT_EQ(ask(setButtleStep, duel).error, None);
     EXPECT_EQ(ask<std::optional<ChallengesInfo>>(GetBattleData, duel.serverId).value.value().ToString(),
@@ -106,6 +107,7 @@ TEST_F(RealServerTest, ADuelTravelsUnchangedAndIsPushedToTheOpponent)
     EXPECT_EQ(ask<Duels>(GetBattlesList).value.at(0).ToString(), duel.ToString());
 
     duel.stateType = StateType::TurnPlayer1Win;
+    duel.turnPlayer2 = 1;
     duel.scorePlayer1 = 140;
     EXPECT_EQ(ask(setButtleStep, duel).error, None);
     EXPECT_EQ(ask<Player>(FindById, toText(ana)).value.value().raitingOnlinePvp, 140);

@@ -2,7 +2,7 @@
 
 QString toText(WWWError error)
 {
-    static constexpr const char* names[] = {"InternetUnavailable", "ServerError",   "UserDoesntExist",
-                                            "WrongData",           "EmptyResponse", "None"};
+    static constexpr const char* names[] = {"InternetUnavailable", "ServerError", "UserDoesntExist", "WrongData",
+                                            "EmptyResponse",       "None",        "NotFound",        "Conflict"};
     return names[int(error)];
 }

@@ -2,8 +2,18 @@
 
 #include <QString>
 
-/// How a call to the game server ended.
-enum class WWWError { InternetUnavailable, ServerError, UserDoesntExist, WrongData, EmptyResponse, None };
+/// How a call to the game server ended. `NotFound` and `Conflict` come only from storing a duel: the server no longer
+/// holds it, or holds a newer copy.
+enum class WWWError {
+    InternetUnavailable,
+    ServerError,
+    UserDoesntExist,
+    WrongData,
+    EmptyResponse,
+    None,
+    NotFound,
+    Conflict
+};
 
 QString toText(WWWError error);
 

@@ -5,6 +5,8 @@
 #include "backend/store/Database.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 
 namespace backend {
 
@@ -47,6 +49,61 @@ SQLite::Statement rowOfBattle(Database& database, int id)
         throw Refusal(Status::NotFound, "No such battle");
     return row;
 }
+
+/// What a duel record holds of its past: each side's moves with the mark of each, and the answers of tower moves.
+struct History {
+    int moves[2] = {0, 0};
+    std::array<int, duel::markedMoves> marks[2] = {};
+    Json towerAnswers = Json::array();
+
+    explicit History(const std::string& fullData)
+    {
+        const Json record = Json::parse(fullData, nullptr, false);
+        if (!record.is_object())
+            return;
+        const auto number = [&](const std::string& key) {
+            // Apps read a number written as text too. Whatever a caller writes, the sums below cannot overflow.
+            const auto found = record.find(key);
+            long long value = 0;
+            if (found != record.end() && found->is_string())
+                value = std::strtoll(found->get_ref<const std::string&>().c_str(), nullptr, 10);
+            else if (found != record.end() && found->is_number_integer())
+                value = found->get<long long>();
+            else if (found != record.end() && found->is_number())
+                value = static_cast<long long>(std::clamp(found->get<double>(), -1e9, 1e9));
+            return static_cast<int>(std::clamp(value, -1'000'000'000LL, 1'000'000'000LL));
+        };
+        for (const int side : {0, 1}) {
+            const std::string player = "Player" + std::to_string(side + 1);
+            moves[side] = number("turn" + player);
+            for (int move = 0; move < duel::markedMoves; ++move)
+                marks[side][move] = number("is" + player + "WinTurn" + std::to_string(move));
+        }
+        if (const auto answers = record.find("offlineAnswers"); answers != record.end() && answers->is_array())
+            towerAnswers = *answers;
+    }
+
+    /// Whether `next` keeps all of this and adds a move. An attack that waited for its defence may since have been
+    /// won or lost; every other mark stands for good. The move that brings a tower down ends the duel and counts no
+    /// move, but adds its answers.
+    bool isFollowedBy(const History& next, bool endsDuel) const
+    {
+        const bool addsMove = next.moves[0] + next.moves[1] > moves[0] + moves[1] ||
+                              (endsDuel && next.towerAnswers.size() > towerAnswers.size());
+        if (!addsMove || next.moves[0] < moves[0] || next.moves[1] < moves[1])
+            return false;
+        for (const int side : {0, 1}) {
+            for (int move = 0; move < duel::markedMoves; ++move) {
+                const int mark = marks[side][move], later = next.marks[side][move];
+                const bool isResolved = mark == duel::awaitsDefence && (later == duel::won || later == duel::lost);
+                if (mark != 0 && later != mark && !isResolved)
+                    return false;
+            }
+        }
+        return next.towerAnswers.size() >= towerAnswers.size() &&
+               std::equal(towerAnswers.begin(), towerAnswers.end(), next.towerAnswers.begin());
+    }
+};
 
 /// Profiles are shown with a level and exam stars, which an app reveals only in the battles that it starts.
 ProfileChange creatorProgress(const JsonBody& record)
@@ -109,6 +166,11 @@ Reply Battles::store(const Request& request)
         return Reply::done();
     if (!mover)
         throw Refusal(Status::Conflict, "The battle is over");
+    // Both players' devices, and a second device of either, may hold an older copy: storing it would erase moves.
+    // Accepting or declining a challenge is no move.
+    if (!battle.isRating && before.state != State::AwaitingAcceptance &&
+        !History(before.fullData).isFollowedBy(History(battle.fullData), !duel::sideToAct(battle.state)))
+        throw Refusal(Status::Conflict, "The battle has moved on since this copy");
 
     _database.run("UPDATE battles SET state = ?, last_change = ?, full_data = ? WHERE id = ?",
                   static_cast<int>(battle.state), body.text("last_change_time"), battle.fullData, battle.id);

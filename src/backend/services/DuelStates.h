@@ -58,6 +58,12 @@ constexpr const char* eventType(State state, Side side)
     return state == State::AwaitingAcceptance ? "waiting_4_accept" : "your_turn";
 }
 
+/// A duel's record marks each of a side's moves; these are the marks that the server tells apart.
+inline constexpr int markedMoves = 6;
+inline constexpr int won = 1;
+inline constexpr int lost = 2;
+inline constexpr int awaitsDefence = 4;
+
 /// No duel brings more points than this.
 inline constexpr int highestScore = 10'000;
 

@@ -25,7 +25,9 @@ constexpr double quarterTurn = 90;
 DuelMove learnerMove(int servId, int i, int j)
 {
     const ChallengePtr duel = PVPController::instance().getChallengeByServerId(servId);
-    return duel && duel->isMyTurn() ? DuelRules::moveOn(*duel, i, j) : DuelMove();
+    // A defence leaves the learner to attack, but not before the server has taken it.
+    const bool mayMove = duel && duel->isMyTurn() && !PVPController::instance().isStoringMove(servId);
+    return mayMove ? DuelRules::moveOn(*duel, i, j) : DuelMove();
 }
 
 void startSeries(int servId, int i, int j)

@@ -3,6 +3,7 @@
 #include "duels/PVPController.h"
 #include "duels/board/BoardLayout.h"
 #include "duels/board/PvpMapElement.h"
+#include "duels/bot/Bot.h"
 #include "duels/chat/Chat.h"
 #include "duels/chat/ChatMessageInfo.h"
 #include "duels/favorites/AddFavoritePopup.h"
@@ -103,6 +104,8 @@ void PvpWin::showPlayers()
     scorePlayer2Label.setNumber(challenge->scoreEnemy());
     const bool isFavorite = favoritesWorker().isAllreadyInFavorites(challenge->enemyId());
     addFavoriteImg.setSprite(WinManager::getSprite(isFavorite ? "starFilled" : "icon_favorites"));
+    // The bot always stays a favourite.
+    favoriteButton.setActive(!Bot::isBot(*challenge));
 }
 
 void PvpWin::showTurns()
@@ -205,6 +208,6 @@ void PvpWin::chatClicked()
 void PvpWin::addToFavoriteBtnClicked()
 {
     UiHooks::clickSound();
-    if (const ChallengePtr duel = PVPController::instance().getChallengeByServerId(servId))
+    if (const ChallengePtr duel = PVPController::instance().getChallengeByServerId(servId); duel && !Bot::isBot(*duel))
         AddFavoritePopup::push()->setUserInfo(duel->getEnemyUser());
 }

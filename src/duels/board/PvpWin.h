@@ -15,6 +15,8 @@ public:
     static Ref<PvpWin> open(int servId);
     /// Called once, right after opening.
     void SetChallengeNum(int serverId);
+    /// The server id of the duel shown.
+    int serverId() const { return servId; }
     /// Where the tutorial points: at the cell under attack, if there is one.
     Vec2 getActiveMapElementPosition() const;
 

@@ -6,10 +6,13 @@
 #include "duels/matchmaking/ServerMessagePopup.h"
 #include "duels/tutorial/DuelTutorial.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "services/reminders/Notifications.h"
 #include "storage/DBBehaviour.h"
+#include "storage/DBController.h"
+#include "storage/orm/Connection.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
 
@@ -78,6 +81,30 @@ void remind(const QString& key, DateTime localTime)
 std::optional<UserInfo> Bot::getBot()
 {
     return favoritesWorker().getUserInfo(UserInfo::BotServerId);
+}
+
+void Bot::restoreProfile()
+{
+    try {
+        if (getBot())
+            return;
+    } catch (const std::exception& error) {
+        // The progress file of the earliest versions has no favourites at all, and no duels to need them.
+        Log::info("Bot | the favourites cannot be read | {0}", error);
+        return;
+    }
+    try {
+        orm::Connection shipped(
+            DBController::GetDatabasePath(DatabaseType::questionsDB_Main, PathType::StreamingAssets),
+            orm::OpenMode::ReadOnly);
+        const auto bot = shipped.first<UserInfo>("SELECT * FROM Favorites WHERE serverId=?", UserInfo::BotServerId);
+        if (!bot)
+            throw Error("the shipped progress file has no bot");
+        favoritesWorker().addFavorites(*bot);
+        Log::info("Bot | its profile was missing from the favourites and is back");
+    } catch (const std::exception& error) {
+        Log::error("Bot | its profile cannot be restored | {0}", error);
+    }
 }
 
 bool Bot::isBot(const UserInfo& p)

@@ -9,6 +9,8 @@ class Bot : public SingletoneBehaviour<Bot> {
 public:
     /// Its profile, which the favourites table keeps.
     static std::optional<UserInfo> getBot();
+    /// Puts its profile back into the favourites from the shipped progress file, should the table have lost it.
+    static void restoreProfile();
     static bool isBot(const UserInfo& p);
     static bool isBot(const ChallengesInfo& challenges);
 

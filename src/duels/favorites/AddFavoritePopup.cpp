@@ -1,6 +1,7 @@
 #include "duels/favorites/AddFavoritePopup.h"
 
 #include "app/base/Analytics.h"
+#include "duels/bot/Bot.h"
 #include "duels/favorites/PlayerLook.h"
 #include "learning/tutorial/TutorialController.h"
 #include "storage/DBBehaviour.h"
@@ -35,7 +36,9 @@ void AddFavoritePopup::addToFavoriteClicked()
     UiHooks::clickSound();
     // Before closing, so that the window below wakes up to the change.
     if (isFavorite()) {
-        favoritesWorker().removeFavorites(userInfo.serverId);
+        // Its duels and challenges need the bot's row.
+        if (!Bot::isBot(userInfo))
+            favoritesWorker().removeFavorites(userInfo.serverId);
     } else {
         Analytics::sendEvent("user_added_to_favorite", {{"from_chat", false}});
         favoritesWorker().addFavorites(userInfo);

@@ -61,10 +61,16 @@ void AcceptChallengePopup::answer(const ChallengePtr& duel, StateType newState)
         return;
     }
     const Ref<OldLoader> loader = OldLoader::showLoader();
-    ServerConnector::setButtleStep(*duel, [self = Ref(this), loader, duel, newState](WWWError error) {
+    const int serverId = _serverId;
+    ServerConnector::setButtleStep(*duel, [self = Ref(this), loader, duel, newState, serverId](WWWError error) {
         OldLoader::hide(loader);
         if (self)
             self->finish(*duel, newState, error == WWWError::None);
+        // Withdrawn meanwhile, or answered on the learner's other device.
+        if (error == WWWError::NotFound)
+            PVPController::instance().showDuelIsGone(serverId);
+        else if (error == WWWError::Conflict)
+            PVPController::instance().reloadDuel(serverId);
     });
 }
 

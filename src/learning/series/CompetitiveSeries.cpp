@@ -230,6 +230,8 @@ void QuestionSireesManager::finishDuel(const ChallengesInfo& duel, Waiter& stori
     const Ref<OldLoader> loader = OldLoader::showLoader();
     storing.setDel([loader, id = duel.id] {
         OldLoader::hide(loader);
-        showResult(id);
+        // A move that the server did not take leaves the duel running, or gone.
+        if (const ChallengePtr ended = PVPController::instance().getChallengeById(id); ended && !ended->isCurrent())
+            showResult(id);
     });
 }

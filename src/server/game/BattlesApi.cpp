@@ -15,6 +15,17 @@ namespace {
 
 constexpr int noId = -1;
 constexpr int longestDebugLine = 1024;
+/// The server no longer holds the battle: it was withdrawn, or the other player's account was deleted.
+constexpr int notFound = 404;
+/// The server holds a newer copy of the battle than the one sent.
+constexpr int conflict = 409;
+
+/// Whether the game server itself refused the call with this status, rather than a proxy or a portal page.
+bool isRefusal(const WebReply& reply, int status)
+{
+    const Json refusal = WireJson::parse(reply.respStr);
+    return reply.responceCode == status && WireJson::integerOrZero(refusal, "status") == status;
+}
 
 Json battleBody(const ChallengesInfo& challenge)
 {
@@ -158,7 +169,12 @@ void ServerConnector::setButtleStep(const ChallengesInfo& challenge, requestResu
             sendEventToOurServer("SpecialEvent::setButtleStep responceCode = " + outcome);
             Log::info("ServerConnector::setBattleStep data = {0}", sent);
         }
-        call.acknowledge(reply);
+        if (isRefusal(reply, notFound))
+            call.finish(WWWError::NotFound);
+        else if (isRefusal(reply, conflict))
+            call.finish(WWWError::Conflict);
+        else
+            call.acknowledge(reply);
     });
 }
 

@@ -181,6 +181,15 @@ PICTURE(DuelHub)
     WinManager::instance().ActiveCurrent();
 }
 
+PICTURE(DuelHubDuelGone)
+{
+    enterHub(app);
+    addServerDuel(marina, StateType::TurnAcceptWait, true, 1);
+    WinManager::instance().ActiveCurrent();
+    // The challenge was withdrawn before the learner accepted it.
+    PVPController::instance().showDuelIsGone(PVPController::instance().getAllChallenges().back()->serverId);
+}
+
 PICTURE(DuelBoard)
 {
     enterHub(app);
