@@ -1,10 +1,10 @@
 #include "support/AppTest.h"
 
-#include "app/startup/SplashScreen.h"
-
 #include "app/base/AppConfig.h"
+#include "app/startup/SplashScreen.h"
 #include "engine/core/Random.h"
 #include "storage/DBController.h"
+#include "storage/StorageTest.h"
 #include "storage/content/Localization.h"
 #include "storage/saves/SaveArchive.h"
 #include "support/ExercisePlayer.h"
@@ -19,9 +19,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <sys/mount.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstring>
 
 namespace {
@@ -187,27 +185,6 @@ TEST_F(ShippedData, AJournalLeftBesideAMissingOrEmptyCopyIsNotAppliedToTheNext)
 
 namespace {
 
-/// Keeps every file of this process below `bytes` while it lives, as a full disk would: a write beyond fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &_previous);
-        _signal = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{.rlim_cur = bytes, .rlim_max = _previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &_previous);
-        std::signal(SIGXFSZ, _signal);
-    }
-
-private:
-    rlimit _previous{};
-    void (*_signal)(int) = nullptr;
-};
-
 /// Launches and runs until the start has ended on the map or in the pop-up that says why it cannot.
 void startOrFail(AppDriver& app)
 {
@@ -251,7 +228,7 @@ TEST_F(ShippedData, AFirstStartThatCannotWriteItsCopiesSaysSoOrReadsTheShippedFi
         SCOPED_TRACE("no room for the progress file");
         app.switchDevice();
         {
-            const FileSizeLimit limit(progressSize / 2);
+            const FullDisk disk(progressSize / 2);
             startOrFail(app);
         }
         expectFailureSaid(app, "str_start_failed_text");
@@ -260,7 +237,7 @@ TEST_F(ShippedData, AFirstStartThatCannotWriteItsCopiesSaysSoOrReadsTheShippedFi
         SCOPED_TRACE("no room for the words");
         app.switchDevice();
         {
-            const FileSizeLimit limit((progressSize + wordsSize) / 2);
+            const FullDisk disk((progressSize + wordsSize) / 2);
             app.seedReturningLearner();
             startOrFail(app);
             EXPECT_FALSE(QFile::exists(app.options.dataFolder + "/Questions.db3"));
