@@ -46,7 +46,8 @@ QString Localization::LocalizeAnyhow(const QString& keyStr)
         if (isReady())
             return Instance()->lookUp(keyStr, *language);
     } catch (const std::exception& error) {
-        Log::error("Localization | {0} | {1}", keyStr, error);
+        Log::info("Localization | {0} | the interface language cannot be read, so the device's stands | {1}", keyStr,
+                  error);
     }
     try {
         orm::Connection shipped(DatabaseFiles::path(DatabaseFiles::StringsFile, PathType::StreamingAssets),
