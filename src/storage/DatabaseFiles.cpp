@@ -1,6 +1,7 @@
 #include "storage/DatabaseFiles.h"
 #include "app/base/Utils.h"
 #include "engine/core/Error.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "storage/orm/Connection.h"
@@ -86,7 +87,7 @@ Renewal renew(const QString& fileName, bool outdated, std::initializer_list<cons
 namespace {
 
 /// How the copy differs from the file it was copied from; empty when it has all of that file's tables and columns, and
-/// rows wherever that file has them.
+/// at least as many rows in each.
 QString differenceFrom(orm::Connection& copy, orm::Connection& shipped)
 {
     const auto tables =
@@ -99,9 +100,11 @@ QString differenceFrom(orm::Connection& copy, orm::Connection& shipped)
             if (std::ranges::find(columns, column) == columns.end())
                 return "its table " + table + " has no column " + column;
         }
-        const std::string hasRows = "SELECT EXISTS (SELECT 1 FROM " + orm::quoted(table) + ")";
-        if (shipped.scalar<bool>(hasRows) && !copy.scalar<bool>(hasRows))
-            return "its table " + table + " is empty";
+        // Nothing removes what was shipped, so a copy with fewer rows has lost some.
+        const std::string count = "SELECT COUNT(*) FROM " + orm::quoted(table);
+        if (const qint64 rows = copy.scalar<qint64>(count), shippedRows = shipped.scalar<qint64>(count);
+            rows < shippedRows)
+            return formatText("its table {0} has {1} of the {2} rows shipped", table, rows, shippedRows);
     }
     return {};
 }

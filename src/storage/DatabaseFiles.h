@@ -47,9 +47,9 @@ struct Renewal {
 };
 
 /// Copies a shipped file into the writable folder when the copy there is missing, `outdated` or unusable. An unusable
-/// copy is one that SQLite cannot read whole, that lacks one of `tables`, or that differs from the shipped file in its
-/// tables or columns, or has an empty table where the shipped file has rows; it is set aside, not deleted. After a
-/// failed copy, an outdated copy stays in use; without a sound copy the shipped file is read in its place.
+/// copy is one that SQLite cannot read whole, that lacks one of `tables`, or that lacks a table or column of the
+/// shipped file or some of its rows; it is set aside, not deleted. After a failed copy, an outdated copy stays in use;
+/// without a sound copy the shipped file is read in its place.
 Renewal renew(const QString& fileName, bool outdated, std::initializer_list<const char*> tables);
 
 /// Why SQLite cannot read the whole file, which of `tables` it lacks, or how it differs from `shippedPath` (when that
@@ -57,8 +57,8 @@ Renewal renew(const QString& fileName, bool outdated, std::initializer_list<cons
 QString damageOf(const QString& databasePath, std::initializer_list<const char*> tables,
                  const QString& shippedPath = {});
 /// Moves a file that cannot be used, with its journal, to a free name beside it, where it stays for whoever wants to
-/// look into it. The journal goes first, so that none is ever left for the next file of that name. Yields that
-/// name. Throws when the file cannot be moved.
+/// look into it. The journal goes first, so that none is ever left for the next file of that name. Yields that name.
+/// Throws when the file cannot be moved.
 QString setAside(const QString& databasePath);
 
 /// What keeps the writable folder from taking copies of the shipped files.

@@ -111,6 +111,8 @@ TEST_F(ShippedData, ADamagedCopyIsSetAsideAndCopiedAfresh)
                      "ALTER TABLE " + table + " RENAME TO old; CREATE TABLE " + table +
                          " AS SELECT * FROM old; DROP TABLE old; ALTER TABLE " + table + " DROP COLUMN " + column)},
             {"with its rows deleted", changed(path, sound, "DELETE FROM " + table)},
+            {"with most of its rows deleted",
+             changed(path, sound, "DELETE FROM " + table + " WHERE rowid % 2 = 0 OR rowid > 10")},
         };
         for (const auto& [damage, bytes] : damages) {
             SCOPED_TRACE(file.toStdString() + ", " + damage);
