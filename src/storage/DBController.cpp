@@ -4,13 +4,16 @@
 #include "app/base/Session.h"
 #include "app/base/Utils.h"
 #include "engine/core/Error.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "storage/DayStatistics.h"
 #include "storage/ProgressSchema.h"
 #include "storage/content/QuestionsConfig.h"
 #include "storage/migration/DBMigrate.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -62,9 +65,11 @@ void DBController::Init()
     CreateDBIfDoesntExist();
     openProgressFile();
     DBMigrate(*conn).migrate();
+    rebuildFirstStartTime();
     wordsCount = countCourseWords(dBWordsWorker);
     Quorvin::AppConfig::setWordsCount(wordsCount);
     DeleteTempDatabases();
+    deleteTransferLeftovers();
 }
 
 void DBController::openProgressFile()
@@ -97,6 +102,58 @@ void DBController::setAsideProgressFile(const QString& reason)
     }
     Log::error("DBController | the progress file is unreadable and was set aside as {0} | {1}", _setAsideProgressPath,
                reason);
+}
+
+void DBController::rebuildFirstStartTime()
+{
+    // No record of the app is older than this; anything before it comes of a wrong clock or a value never set.
+    const DateTime oldest(2000, 1, 1);
+    if (dBSettingsWorker.isFirstStart() || dBSettingsWorker.getFirstStartTime() >= oldest)
+        return;
+    const DateTime now = Utils::localTime();
+    DateTime earliest = now;
+    const auto consider = [&](const char* table, const char* column) {
+        if (!conn->hasTable(table))
+            return;
+        const std::string sql =
+            formatText("SELECT {1} FROM {0} WHERE typeof({1})='integer' AND {1} BETWEEN ? AND ? ORDER BY {1} LIMIT 1",
+                       table, column)
+                .toStdString();
+        if (const auto ticks = conn->first<qint64>(sql, oldest.ticks(), now.ticks()))
+            earliest = std::min(earliest, DateTime::fromTicks(*ticks));
+    };
+    consider("SettingsValues", "dtValue");
+    consider("QuestionHistorys", "learnTime");
+    consider("LessonProgreses", "firstTryTime");
+    consider("LessonProgreses", "partialComplitedTime");
+    consider("DialogsProgress", "lastTryTime");
+    // Seconds since 1970 on the local clock.
+    if (const auto seconds = conn->first<double>(
+            "SELECT firstLessonAnswerTime FROM QuestionHistorys WHERE firstLessonAnswerTime BETWEEN ? AND ? "
+            "ORDER BY firstLessonAnswerTime LIMIT 1",
+            Utils::ConvertToUnixTimestamp(oldest), Utils::ConvertToUnixTimestamp(now)))
+        earliest = std::min(earliest, Utils::ConvertFromUnixTimestamp(*seconds));
+    // A day of the statistics was that many days after the first start.
+    if (const auto lastDay =
+            conn->first<int>("SELECT dayNumber FROM DateStates WHERE dayNumber<=? ORDER BY dayNumber DESC LIMIT 1",
+                             (now - oldest).days()))
+        earliest = std::min(earliest, now.addDays(-*lastDay));
+
+    dBSettingsWorker.setFirstStartTime(earliest);
+    Log::error("DBController | the first start time could not be read and is now {0}, from the progress", earliest);
+}
+
+void DBController::deleteTransferLeftovers()
+{
+    // The name that `createDBCopyForTransfer` gives: server id, app version and the UTC time of the copy.
+    static const QRegularExpression copyName(R"(^-?\d+_[^_/]+_\d\d-\d\d-\d\d-\d\d-\d\d-\d\d\.db3$)");
+    const QDir folder(DatabaseFiles::path({}, PathType::Root));
+    for (const QString& name : folder.entryList({"*.db3"}, QDir::Files)) {
+        if (copyName.match(name).hasMatch()) {
+            Log::info("DBController | removing the unfinished copy for a transfer {0}", name);
+            DatabaseFiles::remove(folder.filePath(name));
+        }
+    }
 }
 
 void DBController::connect()

@@ -98,6 +98,11 @@ public:
 private:
     void openProgressFile();
     void setAsideProgressFile(const QString& reason);
+    /// Gives an unreadable first start time the earliest date that the progress holds, so that the days of learning
+    /// go on from where they were.
+    void rebuildFirstStartTime();
+    /// Removes copies for a transfer that a kill left behind.
+    static void deleteTransferLeftovers();
 
     std::unique_ptr<orm::Connection> conn;
     DBChallengeWorker dBChallengeWorker{*conn};

@@ -1,14 +1,20 @@
 #include "storage/DatabaseFiles.h"
 #include "app/base/Utils.h"
 #include "engine/core/Error.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "storage/orm/Connection.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
+#include <QTemporaryFile>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace DatabaseFiles {
 
@@ -40,6 +46,9 @@ bool copy(const QString& sourcePath, const QString& targetPath)
     try {
         if (QFileInfo(sourcePath).size() == 0)
             throw Error("Cannot read " + sourcePath + ": it is missing or empty");
+        // A journal left beside the target belongs to the file that was there, and SQLite would apply it to the copy.
+        if (const QString journal = journalOf(targetPath); QFile::exists(journal) && !QFile::remove(journal))
+            throw Error("Cannot remove " + journal);
         Utils::copyFile(sourcePath, targetPath);
         return true;
     } catch (const std::exception& error) {
@@ -48,24 +57,61 @@ bool copy(const QString& sourcePath, const QString& targetPath)
     }
 }
 
-bool renew(const QString& fileName, bool outdated, std::initializer_list<const char*> tables)
+Renewal renew(const QString& fileName, bool outdated, std::initializer_list<const char*> tables)
 {
     const QString copyPath = path(fileName, PathType::Root);
-    if (!outdated && QFileInfo(copyPath).size() > 0) {
-        const QString damage = damageOf(copyPath, tables);
-        if (damage.isEmpty())
-            return false;
-        try {
-            Log::error("DatabaseFiles | {0} is unusable and was set aside as {1} | {2}", copyPath, setAside(copyPath),
-                       damage);
-        } catch (const std::exception& error) {
-            Log::error("DatabaseFiles | {0} is unusable and is replaced | {1} | {2}", copyPath, damage, error);
+    const QString shippedPath = path(fileName, PathType::StreamingAssets);
+    bool sound = false;
+    if (QFileInfo(copyPath).size() > 0) {
+        const QString damage = damageOf(copyPath, tables, shippedPath);
+        sound = damage.isEmpty();
+        if (sound && !outdated)
+            return {.copied = false, .path = copyPath};
+        if (!sound) {
+            try {
+                Log::error("DatabaseFiles | {0} is unusable and was set aside as {1} | {2}", copyPath,
+                           setAside(copyPath), damage);
+            } catch (const std::exception& error) {
+                Log::error("DatabaseFiles | {0} is unusable and is replaced | {1} | {2}", copyPath, damage, error);
+            }
         }
     }
-    return copy(path(fileName, PathType::StreamingAssets), copyPath);
+    if (copy(shippedPath, copyPath))
+        return {.copied = true, .path = copyPath};
+    if (sound)
+        return {.copied = false, .path = copyPath};
+    Log::error("DatabaseFiles | no copy of {0} could be made, and the shipped file is read in its place", fileName);
+    return {.copied = false, .path = shippedPath, .shipped = true};
 }
 
-QString damageOf(const QString& databasePath, std::initializer_list<const char*> tables)
+namespace {
+
+/// How the copy differs from the file it was copied from; empty when it has all of that file's tables and columns, and
+/// at least as many rows in each.
+QString differenceFrom(orm::Connection& copy, orm::Connection& shipped)
+{
+    const auto tables =
+        shipped.query<QString>("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'");
+    for (const QString& table : tables) {
+        const std::vector<QString> columns = copy.columnNames(table);
+        if (columns.empty())
+            return "it has no table " + table;
+        for (const QString& column : shipped.columnNames(table)) {
+            if (std::ranges::find(columns, column) == columns.end())
+                return "its table " + table + " has no column " + column;
+        }
+        // Nothing removes what was shipped, so a copy with fewer rows has lost some.
+        const std::string count = "SELECT COUNT(*) FROM " + orm::quoted(table);
+        if (const qint64 rows = copy.scalar<qint64>(count), shippedRows = shipped.scalar<qint64>(count);
+            rows < shippedRows)
+            return formatText("its table {0} has {1} of the {2} rows shipped", table, rows, shippedRows);
+    }
+    return {};
+}
+
+} // namespace
+
+QString damageOf(const QString& databasePath, std::initializer_list<const char*> tables, const QString& shippedPath)
 {
     try {
         // Writable, so that a journal left by a crash is rolled back, as the file's owner would.
@@ -76,7 +122,17 @@ QString damageOf(const QString& databasePath, std::initializer_list<const char*>
             if (!conn.hasTable(table))
                 return QString("it has no table ") + table;
         }
-        return {};
+        if (shippedPath.isEmpty())
+            return {};
+        std::optional<orm::Connection> shipped;
+        try {
+            shipped.emplace(shippedPath, orm::OpenMode::ReadOnly);
+        } catch (const std::exception& error) {
+            // Without the shipped file there is nothing to compare with, nor to copy afresh.
+            Log::error("DatabaseFiles | {0} cannot be read | {1}", shippedPath, error);
+            return {};
+        }
+        return differenceFrom(conn, *shipped);
     } catch (const std::exception& error) {
         return error.what();
     }
@@ -85,12 +141,28 @@ QString damageOf(const QString& databasePath, std::initializer_list<const char*>
 QString setAside(const QString& databasePath)
 {
     QString asidePath;
-    for (int number = 1; asidePath.isEmpty() || QFile::exists(asidePath); ++number)
+    for (int number = 1; asidePath.isEmpty() || QFile::exists(asidePath) || QFile::exists(journalOf(asidePath));
+         ++number)
         asidePath = databasePath + ".unreadable-" + QString::number(number);
+    const QString journal = journalOf(databasePath);
+    if (QFile::exists(journal) && !QFile::rename(journal, journalOf(asidePath)))
+        throw Error("Cannot move " + journal + " to " + journalOf(asidePath));
     if (!QFile::rename(databasePath, asidePath))
         throw Error("Cannot move " + databasePath + " to " + asidePath);
-    QFile::rename(journalOf(databasePath), journalOf(asidePath));
     return asidePath;
+}
+
+FolderTrouble troubleOfDataFolder()
+{
+    const QString folder = path({}, PathType::Root);
+    qint64 needed = 0;
+    for (const QFileInfo& file : QDir(path({}, PathType::StreamingAssets)).entryInfoList({"*.db3"}, QDir::Files))
+        needed += file.size();
+    if (const QStorageInfo storage(folder); storage.isValid() && storage.bytesAvailable() < needed)
+        return FolderTrouble::NoSpace;
+    if (QTemporaryFile probe(folder + "/probe-XXXXXX"); !probe.open())
+        return FolderTrouble::ReadOnly;
+    return FolderTrouble::None;
 }
 
 QString journalOf(const QString& databasePath)

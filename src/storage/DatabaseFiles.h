@@ -36,16 +36,35 @@ QString path(const QString& fileName, PathType folder);
 [[nodiscard]] bool write(const QString& targetPath, const QByteArray& bytes);
 [[nodiscard]] bool copy(const QString& sourcePath, const QString& targetPath);
 
-/// Copies a shipped file into the writable folder when the copy there is missing, `outdated` or unusable, and answers
-/// whether it did. An unusable copy is one that SQLite cannot read whole or that lacks one of `tables`; it is set
-/// aside, not deleted. After a failed copy, an outdated copy stays in use.
-bool renew(const QString& fileName, bool outdated, std::initializer_list<const char*> tables);
+/// What `renew` found and did.
+struct Renewal {
+    /// A fresh copy was made, so its owner records the version it came with.
+    bool copied = false;
+    /// The file to open: the copy, or the shipped file itself when no sound copy could be made. The shipped file is
+    /// only ever opened read-only.
+    QString path;
+    bool shipped = false;
+};
 
-/// Why SQLite cannot read the whole file, or which of `tables` it lacks; empty when the file is sound.
-QString damageOf(const QString& databasePath, std::initializer_list<const char*> tables);
+/// Copies a shipped file into the writable folder when the copy there is missing, `outdated` or unusable. An unusable
+/// copy is one that SQLite cannot read whole, that lacks one of `tables`, or that lacks a table or column of the
+/// shipped file or some of its rows; it is set aside, not deleted. After a failed copy, an outdated copy stays in use;
+/// without a sound copy the shipped file is read in its place.
+Renewal renew(const QString& fileName, bool outdated, std::initializer_list<const char*> tables);
+
+/// Why SQLite cannot read the whole file, which of `tables` it lacks, or how it differs from `shippedPath` (when that
+/// can be read); empty when the file is sound.
+QString damageOf(const QString& databasePath, std::initializer_list<const char*> tables,
+                 const QString& shippedPath = {});
 /// Moves a file that cannot be used, with its journal, to a free name beside it, where it stays for whoever wants to
-/// look into it. Yields that name. Throws when the file cannot be moved.
+/// look into it. The journal goes first, so that none is ever left for the next file of that name. Yields that name.
+/// Throws when the file cannot be moved.
 QString setAside(const QString& databasePath);
+
+/// What keeps the writable folder from taking copies of the shipped files.
+enum class FolderTrouble { None, NoSpace, ReadOnly };
+/// Less free space than the shipped files take, or a folder in which no file can be made.
+FolderTrouble troubleOfDataFolder();
 
 /// The file in which SQLite keeps what it needs to undo an interrupted transaction.
 QString journalOf(const QString& databasePath);

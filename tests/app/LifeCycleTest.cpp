@@ -13,10 +13,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryFile>
 
 #include <SQLiteCpp/Database.h>
 
 #include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -186,8 +190,90 @@ TEST_F(LifeCycle, NoDamagedSettingMakesAUsedFolderLookNew)
         EXPECT_FALSE(since.contains("InitScript | StartGame | first start"));
         EXPECT_FALSE(since.contains("(InitScript.Instance.FirstStart)"));
         EXPECT_GT(sw().getSessionNumber(), 1);
-        EXPECT_EQ(sw().getFirstStartTime(), keepsFirstStart ? firstStart : DateTime());
+        if (keepsFirstStart)
+            EXPECT_EQ(sw().getFirstStartTime(), firstStart);
+        else
+            EXPECT_LT(std::abs((sw().getFirstStartTime() - firstStart).totalDays()), 1);
     }
+}
+
+// An unreadable first start time is rebuilt from the earliest date that the progress holds, so the days of learning go
+// on, and the days of the statistics with them.
+TEST_F(LifeCycle, AnUnreadableFirstStartTimeIsRebuiltFromTheProgress)
+{
+    const char* damages[] = {
+        "UPDATE SettingsValues SET dtValue='10.03.2027 12:00' WHERE key='FirstStartTime'",
+        "UPDATE SettingsValues SET dtValue=NULL WHERE key='FirstStartTime'",
+        "UPDATE SettingsValues SET dtValue=0 WHERE key='FirstStartTime'",
+        "DELETE FROM SettingsValues WHERE key='FirstStartTime'",
+    };
+    for (const char* damage : damages) {
+        SCOPED_TRACE(damage);
+        app.switchDevice();
+        app.beforeStart = [] { AnalyticsBackEnds::provide(AnalyticsBackEnds::create()); };
+        const DateTime firstStart = Clock::now();
+        app.start();
+        app.runFor(60);
+        app.setFocused(false);
+        app.restartAt(firstStart.addDays(9.875));
+        app.runFor(60);
+        app.setFocused(false);
+        app.quit();
+        SQLite::Database(app.options.dataFolder.toStdString() + "/questionsDB.db3", SQLite::OPEN_READWRITE)
+            .exec(damage);
+
+        app.restartAt(firstStart.addDays(14.875));
+        const QStringList days = userPropertiesIn(app.options.dataFolder, "DayNumber");
+        ASSERT_FALSE(days.isEmpty());
+        EXPECT_THAT(days.back().toInt(), testing::AllOf(testing::Ge(14), testing::Le(15)));
+        EXPECT_THAT(userPropertiesIn(app.options.dataFolder, "FirstSeen").back(),
+                    testing::AnyOf(firstStart.toString("yyyy-MM-dd"), firstStart.addDays(-1).toString("yyyy-MM-dd")));
+        // The minutes of the two earlier days are still there, ten and fifteen days ago.
+        const std::vector<int> spent = DBController::Instance()->getTimeSpentStats();
+        ASSERT_GE(spent.size(), 11);
+        EXPECT_EQ(std::count_if(spent.begin(), spent.end(), [](int seconds) { return seconds >= 60; }), 2);
+        app.restartAt(firstStart.addDays(15.875));
+        EXPECT_EQ(userPropertiesIn(app.options.dataFolder, "DayNumber").back().toInt(), days.back().toInt() + 1);
+    }
+}
+
+// What a kill during a transfer, or a received save with fewer sessions, leaves in the folder is gone after the next
+// start, and the start writes nothing to standard output.
+TEST_F(LifeCycle, AStartRemovesLeftoversAndPrintsNothing)
+{
+    startAsReturningLearner();
+    app.quit();
+    const QDir folder(app.options.dataFolder);
+    const auto make = [&](const QString& name) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("left over");
+    };
+    const QStringList leftovers{"17_1.4.2_29-12-26-10-15-03.db3", "17_1.4.2_29-12-26-10-15-03.db3-journal",
+                                "0_1.4.2_01-01-27-00-00-00.db3", "Tarvelo_log_40.txt", "Tarvelo_log_41.txt"};
+    const QStringList kept{"17_notes.db3", "Tarvelo_log_x.txt"};
+    for (const QString& name : leftovers + kept)
+        make(name);
+
+    fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    QTemporaryFile printed;
+    ASSERT_TRUE(printed.open());
+    dup2(printed.handle(), STDOUT_FILENO);
+    app.start();
+    fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+
+    EXPECT_EQ(printed.readAll(), "");
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(folder.exists(name)) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(folder.exists(name)) << name.toStdString();
+    const int session = sw().getSessionNumber();
+    ASSERT_LT(session, 38);
+    EXPECT_TRUE(QFile::exists(Logger::getLogPath(session)));
+    EXPECT_TRUE(QFile::exists(Logger::getLogPath(session - 1)));
 }
 
 TEST_F(LifeCycle, LosingFocusStoresTheClocksAndRegainingItBeginsASession)

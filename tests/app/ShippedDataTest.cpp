@@ -1,17 +1,26 @@
 #include "support/AppTest.h"
 
 #include "app/base/AppConfig.h"
+#include "app/startup/SplashScreen.h"
 #include "engine/core/Random.h"
 #include "storage/DBController.h"
+#include "storage/StorageTest.h"
+#include "storage/content/Localization.h"
 #include "storage/saves/SaveArchive.h"
 #include "support/ExercisePlayer.h"
 #include "support/SeededProgress.h"
 #include "support/fakes/FakeLocalNotifications.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <SQLiteCpp/Database.h>
+
+#include <sys/mount.h>
+
+#include <cstring>
 
 namespace {
 
@@ -55,12 +64,31 @@ QByteArray withoutTables(const QString& path, const QByteArray& sound)
     return bytes;
 }
 
+/// The same file changed by `sql`, run on a copy of it.
+QByteArray changed(const QString& path, const QByteArray& sound, const std::string& sql)
+{
+    const QString copy = path + ".changed";
+    writeFile(copy, sound);
+    SQLite::Database(copy.toStdString(), SQLite::OPEN_READWRITE).exec(sql);
+    const QByteArray bytes = contentsOf(copy);
+    QFile::remove(copy);
+    return bytes;
+}
+
+/// The file's main table and a column that its owner reads.
+const std::map<QString, std::pair<std::string, std::string>> ReadColumns{
+    {"Lines.db3", {"LocalaizedStringTable", "loc_es"}},
+    {"map_config.db3", {"LevelEngTable", "stage_number"}},
+    {"push_config.db3", {"PushesEngTable", "push_id"}},
+    {"Questions.db3", {"QuestionEngTable", "questionId"}},
+};
+
 using ShippedData = AppTest;
 
 } // namespace
 
-// A working copy of a shipped file that cannot be read whole, or lacks its table, is put aside and made anew, and the
-// start goes on with every feature that reads the files.
+// A working copy of a shipped file that cannot be read whole, lacks a table or a column, or has lost its rows, is put
+// aside and made anew, and the start goes on with every feature that reads the files.
 TEST_F(ShippedData, ADamagedCopyIsSetAsideAndCopiedAfresh)
 {
     ExercisePlayer player(app);
@@ -73,10 +101,18 @@ TEST_F(ShippedData, ADamagedCopyIsSetAsideAndCopiedAfresh)
         const QString path = folder + '/' + file;
         const QByteArray sound = contentsOf(path);
         ASSERT_FALSE(sound.isEmpty()) << file.toStdString();
+        const auto& [table, column] = ReadColumns.at(file);
         const std::pair<const char*, QByteArray> damages[] = {
             {"random bytes", randomBytes(sound.size())},
             {"cut short", sound.first(sound.size() / 2)},
             {"without its tables", withoutTables(path, sound)},
+            {"without a column",
+             changed(path, sound,
+                     "ALTER TABLE " + table + " RENAME TO old; CREATE TABLE " + table +
+                         " AS SELECT * FROM old; DROP TABLE old; ALTER TABLE " + table + " DROP COLUMN " + column)},
+            {"with its rows deleted", changed(path, sound, "DELETE FROM " + table)},
+            {"with most of its rows deleted",
+             changed(path, sound, "DELETE FROM " + table + " WHERE rowid % 2 = 0 OR rowid > 10")},
         };
         for (const auto& [damage, bytes] : damages) {
             SCOPED_TRACE(file.toStdString() + ", " + damage);
@@ -87,7 +123,8 @@ TEST_F(ShippedData, ADamagedCopyIsSetAsideAndCopiedAfresh)
             EXPECT_EQ(app.currentWindow(), "MainWin");
 
             // The strings, the map, a lesson's words and the reminders, whose file is first read on leaving.
-            EXPECT_NE(localize("str_chapter1"), "str_chapter1");
+            for (const char* language : {"en", "ru", "es", "pt"})
+                EXPECT_NE(Localization::Localize("str_chapter1", language), "str_chapter1") << language;
             EXPECT_TRUE(app.seesText(localize("str_chapter1")));
             EXPECT_TRUE(app.sees("map/lesson1"));
             app.tap("map/lesson1");
@@ -105,6 +142,148 @@ TEST_F(ShippedData, ADamagedCopyIsSetAsideAndCopiedAfresh)
             app.quit();
             QFile::remove(folder + '/' + aside.front());
         }
+    }
+}
+
+// A kill between moving a file and its journal, or while a file is written, leaves a journal beside a copy that is
+// missing or empty. SQLite would apply it to the next copy, and refuse to open that copy read-only.
+TEST_F(ShippedData, AJournalLeftBesideAMissingOrEmptyCopyIsNotAppliedToTheNext)
+{
+    ExercisePlayer player(app);
+    app.seedReturningLearner();
+    app.start();
+    app.quit();
+
+    const QString folder = app.options.dataFolder;
+    QByteArray journal = randomBytes(4096);
+    journal[0] = '\xd9';
+    for (const QString file : {"Lines.db3", "map_config.db3", "push_config.db3", "Questions.db3"}) {
+        const QString path = folder + '/' + file;
+        const QByteArray sound = contentsOf(path);
+        for (const bool empty : {false, true}) {
+            SCOPED_TRACE(file.toStdString() + (empty ? ", empty" : ", missing"));
+            QFile::remove(path);
+            if (empty)
+                writeFile(path, {});
+            writeFile(path + "-journal", journal);
+            app.start();
+
+            EXPECT_EQ(app.currentWindow(), "MainWin");
+            for (const char* language : {"en", "ru", "es", "pt"})
+                EXPECT_NE(Localization::Localize("str_chapter1", language), "str_chapter1") << language;
+            EXPECT_TRUE(app.sees("map/lesson1"));
+            app.tap("map/lesson1");
+            app.tap("QuestionSiriesWin/step1");
+            ASSERT_TRUE(player.isPlaying());
+            EXPECT_EQ(player.word().level_number, 1);
+            app.setFocused(false);
+            EXPECT_FALSE(app.device.notifications->pending.empty());
+            EXPECT_EQ(contentsOf(path), sound);
+            EXPECT_FALSE(QFile::exists(path + "-journal"));
+            app.quit();
+        }
+    }
+}
+
+namespace {
+
+/// Launches and runs until the start has ended on the map or in the pop-up that says why it cannot.
+void startOrFail(AppDriver& app)
+{
+    app.launch();
+    app.runUntil([&] { return !Scene::find<SplashScreen>() || app.sees("OneButtonPopup/okButton"); }, 60);
+    app.settle();
+}
+
+/// The Russian text of the shipped strings, read without the app.
+QString shippedRussian(const std::string& key)
+{
+    SQLite::Database strings(QCoreApplication::applicationDirPath().toStdString() + "/data/Lines.db3");
+    SQLite::Statement text(strings, "SELECT loc_ru FROM LocalaizedStringTable WHERE str_key=?");
+    text.bind(1, key);
+    return text.executeStep() ? QString::fromStdString(text.getColumn(0).getString()) : QString();
+}
+
+/// What the failure pop-up says, and that it says it in the device's language and without the error itself.
+void expectFailureSaid(AppDriver& app, const std::string& key)
+{
+    app.runFor(1);
+    EXPECT_EQ(app.text("OneButtonPopup/title"), shippedRussian("str_start_failed_title"));
+    EXPECT_EQ(app.text("OneButtonPopup/text"), shippedRussian(key));
+    EXPECT_TRUE(app.log.contains("InitScript | start-up failed | "));
+    app.tap("OneButtonPopup/okButton");
+    EXPECT_TRUE(Scene::current().quitRequested());
+}
+
+} // namespace
+
+// A first start whose writes fail part of the way: without the progress file the learner is told, in their language,
+// and without the words' copy the shipped words serve. The next start with room makes the copy.
+TEST_F(ShippedData, AFirstStartThatCannotWriteItsCopiesSaysSoOrReadsTheShippedFiles)
+{
+    ExercisePlayer player(app);
+    const QString shipped = QCoreApplication::applicationDirPath() + "/data/";
+    const qint64 progressSize = QFileInfo(shipped + "questionsDB.db3").size();
+    const qint64 wordsSize = QFileInfo(shipped + "Questions.db3").size();
+    ASSERT_LT(progressSize, wordsSize);
+    {
+        SCOPED_TRACE("no room for the progress file");
+        app.switchDevice();
+        {
+            const FullDisk disk(progressSize / 2);
+            startOrFail(app);
+        }
+        expectFailureSaid(app, "str_start_failed_text");
+    }
+    {
+        SCOPED_TRACE("no room for the words");
+        app.switchDevice();
+        {
+            const FullDisk disk((progressSize + wordsSize) / 2);
+            app.seedReturningLearner();
+            startOrFail(app);
+            EXPECT_FALSE(QFile::exists(app.options.dataFolder + "/Questions.db3"));
+            ASSERT_EQ(app.currentWindow(), "MainWin");
+            app.tap("map/lesson1");
+            app.tap("QuestionSiriesWin/step1");
+            ASSERT_TRUE(player.isPlaying());
+            EXPECT_EQ(player.word().level_number, 1);
+            app.quit();
+        }
+        app.start();
+        EXPECT_EQ(contentsOf(app.options.dataFolder + "/Questions.db3"), contentsOf(shipped + "Questions.db3"));
+    }
+    EXPECT_THAT(app.log.lines().filter("Cannot write").join('\n').toStdString(), testing::HasSubstr("Questions.db3"));
+}
+
+// On a folder with 2 MB free, or less, the first start of a learner either works or tells them that there is no room.
+TEST_F(ShippedData, AStartOnAnAlmostFullDiskWorksOrSaysThereIsNoRoom)
+{
+    ExercisePlayer player(app);
+    for (const char* size : {"2m", "1m", "256k"}) {
+        SCOPED_TRACE(size);
+        app.switchDevice();
+        const QByteArray folder = app.options.dataFolder.toUtf8();
+        if (mount("tmpfs", folder.constData(), "tmpfs", 0, (std::string("size=") + size).c_str()) != 0)
+            GTEST_SKIP() << "a small folder cannot be mounted here: " << std::strerror(errno);
+        const auto unmount = qScopeGuard([&] {
+            app.quit();
+            umount(folder.constData());
+        });
+        startOrFail(app);
+        if (app.sees("OneButtonPopup/okButton")) {
+            expectFailureSaid(app, "str_start_failed_space");
+            continue;
+        }
+        EXPECT_EQ(app.currentWindow(), "ChoiseLevelPopup");
+        app.quit();
+        app.seedReturningLearner();
+        app.start();
+        ASSERT_EQ(app.currentWindow(), "MainWin");
+        app.tap("map/lesson1");
+        app.tap("QuestionSiriesWin/step1");
+        ASSERT_TRUE(player.isPlaying());
+        EXPECT_EQ(player.word().level_number, 1);
     }
 }
 

@@ -202,8 +202,9 @@ TEST_F(DatabaseFilesTest, AFullDiskLeavesNoHalfCopiedFile)
     const QStringList before = QDir(options.dataFolder).entryList();
     {
         const FullDisk disk(1000);
-        EXPECT_ANY_THROW(QuestionsConfig::instance());
-        EXPECT_ANY_THROW(MapConfig::instance());
+        // Without a copy, the shipped files are read in their place.
+        EXPECT_FALSE(QuestionsConfig::instance().getQuestionByLesson(1).empty());
+        EXPECT_GT(MapConfig::instance().levelsCount(), 0);
     }
     EXPECT_EQ(QDir(options.dataFolder).entryList(), before);
     EXPECT_THAT(storedVersions(), ElementsAre("", "5.0.0", "", ""));

@@ -37,7 +37,7 @@ TEST_F(SettingsTest, ZeroAndNullRemoveAKeyWhileFalseAndEmptyAreKept)
     EXPECT_FALSE(sw().getSoundOn());
     EXPECT_EQ(sw().getMapType(), "");
     EXPECT_EQ(sw().getFloatValue("volume", 1), 0.5);
-    EXPECT_FALSE(sw().getFirstStartTime().isSet());
+    EXPECT_FALSE(sw().getLastCloseTime().isSet());
 }
 
 TEST_F(SettingsTest, KeysWithRulesOfTheirOwn)

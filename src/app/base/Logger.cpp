@@ -2,6 +2,9 @@
 
 #include "engine/core/Clock.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 namespace {
 
 constexpr int keptSessions = 3;
@@ -48,8 +51,15 @@ void Logger::RecreateSession(const SessionFacts& session)
 {
     if (session.number == currentSession)
         return;
-    for (int old = session.number - keptSessions; old > 0 && QFile::exists(getLogPath(old)); --old)
-        QFile::remove(getLogPath(old));
+    // Files of numbers above this one come from before a save with fewer sessions was received.
+    static const QRegularExpression logName('^' + QString(LogFile) + R"(_(\d+)\.txt$)");
+    const QDir folder(getLogDirPath());
+    for (const QString& name : folder.entryList({QString(LogFile) + "_*.txt"}, QDir::Files)) {
+        const QRegularExpressionMatch match = logName.match(name);
+        const qint64 number = match.hasMatch() ? match.captured(1).toLongLong() : 0;
+        if (match.hasMatch() && (number <= session.number - keptSessions || number > session.number))
+            QFile::remove(folder.filePath(name));
+    }
 
     currentSession = session.number;
     Log::info("realLogName = " + getLogPath(currentSession));

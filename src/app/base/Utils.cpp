@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 
 #include <QCryptographicHash>
@@ -12,7 +13,6 @@
 #include <QVersionNumber>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace Utils {
@@ -124,7 +124,9 @@ bool Smaller(const QString& version1, const QString& version2)
 {
     const int order =
         QVersionNumber::compare(QVersionNumber::fromString(version1), QVersionNumber::fromString(version2));
-    std::puts(order < 0 ? "version2 is greater" : order == 0 ? "versions are equal" : "version1 is greater");
+    Log::info(order < 0    ? "Utils | Smaller | version2 is greater"
+              : order == 0 ? "Utils | Smaller | versions are equal"
+                           : "Utils | Smaller | version1 is greater");
     return order < 0;
 }
 

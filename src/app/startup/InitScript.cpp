@@ -23,6 +23,7 @@
 #include "services/reminders/NotificationScheduler.h"
 #include "services/reminders/Notifications.h"
 #include "storage/DBController.h"
+#include "storage/DatabaseFiles.h"
 #include "storage/content/Localization.h"
 #include "storage/content/MapConfig.h"
 #include "storage/content/QuestionsConfig.h"
@@ -96,7 +97,7 @@ Routine InitScript::startUp()
         co_await SecondInit();
     } catch (const std::exception& error) {
         Log::error("InitScript | start-up failed | {0}", error);
-        showStartUpFailure(error.what());
+        showStartUpFailure();
     }
 }
 
@@ -231,17 +232,28 @@ void InitScript::markGuarded(const QString& line, const char* failure)
     }
 }
 
-void InitScript::showStartUpFailure(const QString& reason)
+void InitScript::showStartUpFailure()
 {
-    // The strings may be the very thing that failed.
+    // The strings, or the settings that name their language, may be the very thing that failed. The learner reads
+    // what stands in the way; the error itself is in the log.
     const auto textOr = [](const QString& key, const QString& english) {
-        try {
-            const QString text = Localization::Localize(key);
-            return text == key ? english : text;
-        } catch (const std::exception&) {
-            return english;
-        }
+        const QString text = Localization::LocalizeAnyhow(key);
+        return text == key ? english : text;
     };
+    const QString reason = [&] {
+        switch (DatabaseFiles::troubleOfDataFolder()) {
+        case DatabaseFiles::FolderTrouble::NoSpace:
+            return textOr("str_start_failed_space", "There is not enough free space on this device for Tarvelo's "
+                                                    "files. Free some space and open Tarvelo again.");
+        case DatabaseFiles::FolderTrouble::ReadOnly:
+            return textOr("str_start_failed_folder",
+                          "Tarvelo cannot save its files in its folder on this device. Check that the folder can be "
+                          "written to, and open Tarvelo again.");
+        case DatabaseFiles::FolderTrouble::None: break;
+        }
+        return textOr("str_start_failed_text", "Something went wrong while Tarvelo was getting ready. Open it again, "
+                                               "and if this keeps happening, write to us.");
+    }();
     Quorvin::PopupManager::Instance()->ShowOneBtnIvraPopup(textOr("str_start_failed_title", "Tarvelo could not start"),
                                                            reason, Application::quit, Application::quit,
                                                            textOr("str_quit", "Leave"), false, true);

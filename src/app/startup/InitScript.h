@@ -26,7 +26,7 @@ private:
     void finishStartUp();
     /// A mark that must not stop the start-up when taking it fails.
     void markGuarded(const QString& line, const char* failure);
-    void showStartUpFailure(const QString& reason);
+    void showStartUpFailure();
 
     /// Begins a session: at the end of start-up and at every regain of focus.
     Routine startActivity();

@@ -11,6 +11,17 @@
 
 #include <QFile>
 
+namespace {
+
+QString lookUpIn(orm::Connection& conn, const QString& key, ShortLang language)
+{
+    const std::string column = "loc_" + toText(language).toStdString();
+    const auto text = conn.scalar<QString>("SELECT " + column + " FROM LocalaizedStringTable WHERE str_key=?", key);
+    return text.isEmpty() ? key : text;
+}
+
+} // namespace
+
 Localization::Localization() : conn(std::make_unique<orm::Connection>()) {}
 
 Localization::~Localization() = default;
@@ -25,6 +36,27 @@ void Localization::Init()
 QString Localization::Localize(const QString& keyStr)
 {
     return isReady() ? Instance()->lookUp(keyStr, GetLang()) : keyStr;
+}
+
+QString Localization::LocalizeAnyhow(const QString& keyStr)
+{
+    std::optional<ShortLang> language = parseShortLang(GetSystemCode().UI_Code);
+    try {
+        language = GetLang();
+        if (isReady())
+            return Instance()->lookUp(keyStr, *language);
+    } catch (const std::exception& error) {
+        Log::info("Localization | {0} | the interface language cannot be read, so the device's stands | {1}", keyStr,
+                  error);
+    }
+    try {
+        orm::Connection shipped(DatabaseFiles::path(DatabaseFiles::StringsFile, PathType::StreamingAssets),
+                                orm::OpenMode::ReadOnly);
+        return lookUpIn(shipped, keyStr, language.value_or(ShortLang::en));
+    } catch (const std::exception& error) {
+        Log::error("Localization | {0} | {1}", keyStr, error);
+        return keyStr;
+    }
 }
 
 QString Localization::Localize(const QString& keyStr, const QString& lang)
@@ -97,14 +129,14 @@ QString Localization::DatabasePath()
     const bool outdated = !Utils::isVersionGreat(copied);
     if (outdated && QFile::exists(path))
         Log::info("Localization remove old db, old version = {0} new version = {1}", copied, Application::version());
-    if (DatabaseFiles::renew(DatabaseFiles::StringsFile, outdated, {LocalizedString::table().name()}))
+    const DatabaseFiles::Renewal renewal =
+        DatabaseFiles::renew(DatabaseFiles::StringsFile, outdated, {LocalizedString::table().name()});
+    if (renewal.copied)
         sw().setLocalVersion(Application::version());
-    return path;
+    return renewal.path;
 }
 
 QString Localization::lookUp(const QString& key, ShortLang language) const
 {
-    const std::string column = "loc_" + toText(language).toStdString();
-    const auto text = conn->scalar<QString>("SELECT " + column + " FROM LocalaizedStringTable WHERE str_key=?", key);
-    return text.isEmpty() ? key : text;
+    return lookUpIn(*conn, key, language);
 }

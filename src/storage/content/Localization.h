@@ -38,6 +38,10 @@ public:
     /// The text in that language; an unknown code stands for the interface language.
     static QString Localize(const QString& keyStr, const QString& lang);
 
+    /// The text in the interface language, or in the device's when the settings cannot be read, taken from the shipped
+    /// strings when the copy is not open; the key itself when there is none. For telling why the app cannot start.
+    static QString LocalizeAnyhow(const QString& keyStr);
+
     /// The interface language. A stored code that names none gives Russian in Russia and English elsewhere.
     static ShortLang GetLang();
     /// Makes `lang` both languages or, with `native`, takes both from the device.

@@ -43,8 +43,9 @@ int MapConfig::getNextLevelWithRank() const
 
 QString MapConfig::DatabasePath()
 {
-    if (DatabaseFiles::renew(DatabaseFiles::MapFile, !Utils::isVersionGreat(sw().getMapVersion()),
-                             {Level::table().name()}))
+    const DatabaseFiles::Renewal renewal = DatabaseFiles::renew(
+        DatabaseFiles::MapFile, !Utils::isVersionGreat(sw().getMapVersion()), {Level::table().name()});
+    if (renewal.copied)
         sw().setMapVersion(Application::version());
-    return DatabaseFiles::path(DatabaseFiles::MapFile, PathType::Root);
+    return renewal.path;
 }

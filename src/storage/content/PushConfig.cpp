@@ -17,8 +17,9 @@ std::vector<PushesEngTable> PushConfig::getAllPushesParam() const
 
 QString PushConfig::DatabasePath()
 {
-    if (DatabaseFiles::renew(DatabaseFiles::RemindersFile, !Utils::isVersionGreat(sw().getPushVersion()),
-                             {PushesEngTable::table().name()}))
+    const DatabaseFiles::Renewal renewal = DatabaseFiles::renew(
+        DatabaseFiles::RemindersFile, !Utils::isVersionGreat(sw().getPushVersion()), {PushesEngTable::table().name()});
+    if (renewal.copied)
         sw().setPushVersion(Application::version());
-    return DatabaseFiles::path(DatabaseFiles::RemindersFile, PathType::Root);
+    return renewal.path;
 }

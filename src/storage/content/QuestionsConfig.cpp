@@ -6,6 +6,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Preferences.h"
 #include "storage/DBController.h"
+#include "storage/DatabaseFiles.h"
 #include "storage/content/ShortLang.h"
 #include "storage/orm/Connection.h"
 
@@ -37,6 +38,13 @@ std::string oneLanguageSql(const std::string& code)
     return "SELECT questionId, question_" + code + " as question_txt FROM QuestionEngTable";
 }
 
+/// The file that the last renewal chose to read.
+DatabaseFiles::Renewal& contentInUse()
+{
+    static DatabaseFiles::Renewal renewal;
+    return renewal;
+}
+
 } // namespace
 
 bool QuestionsConfig::CopyQuestionsDB()
@@ -48,8 +56,11 @@ bool QuestionsConfig::CopyQuestionsDB()
                        : "CopyQuestionsDB | Smaller | no need copy\ncurrentDBVersion: {0}\nappVersion: {1}",
               stored, app);
 
-    if (!DatabaseFiles::renew(DatabaseFiles::fileName(DatabaseType::Questions_Main), outdated,
-                              {Question::table().name(), DialogInfo::table().name()}))
+    const DatabaseFiles::Renewal renewal =
+        DatabaseFiles::renew(DatabaseFiles::fileName(DatabaseType::Questions_Main), outdated,
+                             {Question::table().name(), DialogInfo::table().name()});
+    contentInUse() = renewal;
+    if (!renewal.copied)
         return false;
     Preferences::setString(VersionKey, app);
     return true;
@@ -73,12 +84,13 @@ std::map<int, int> QuestionsConfig::shippedWordsPerLesson()
 QuestionsConfig::QuestionsConfig() : conn(std::make_unique<orm::Connection>())
 {
     CopyQuestionsDB();
-    Connect(DBController::GetDatabasePath(DatabaseType::Questions_Main, PathType::Root));
+    // Nothing the learner does writes to the words; only a migration of an earlier copy does.
+    Connect(contentInUse().path, contentInUse().shipped ? orm::OpenMode::ReadOnly : orm::OpenMode::ReadWrite);
 }
 
 QuestionsConfig::QuestionsConfig(const QString& path) : conn(std::make_unique<orm::Connection>())
 {
-    Connect(path);
+    Connect(path, orm::OpenMode::ReadWrite);
 }
 
 QuestionsConfig::~QuestionsConfig() = default;
@@ -234,9 +246,9 @@ std::optional<DialogInfo> QuestionsConfig::getRandomDialogNot(const QString& not
                                    notDialogId);
 }
 
-void QuestionsConfig::Connect(const QString& path)
+void QuestionsConfig::Connect(const QString& path, orm::OpenMode mode)
 {
-    conn->open(path, orm::OpenMode::ReadWrite);
+    conn->open(path, mode);
     conn->executeScript("PRAGMA synchronous = OFF");
     conn->setRandomSource([] { return static_cast<qint64>(Random::bits()); });
 }

@@ -13,7 +13,8 @@
 
 namespace orm {
 class Connection;
-}
+enum class OpenMode;
+} // namespace orm
 
 /// The content database: the words of the courses and the lines of the dialogs.
 class QuestionsConfig : public Shared<QuestionsConfig> {
@@ -82,7 +83,7 @@ public:
     std::optional<DialogInfo> getRandomDialogNot(const QString& notDialogId) const;
 
 private:
-    void Connect(const QString& path);
+    void Connect(const QString& path, orm::OpenMode mode);
 
     std::unique_ptr<orm::Connection> conn;
 };

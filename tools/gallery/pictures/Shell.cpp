@@ -11,6 +11,12 @@
 #include "ui/popups/TwoBtnPopUpCharacter.h"
 #include "ui/popups/failPopup.h"
 
+#include <QFile>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
 PICTURE(Splash)
 {
     app.start();
@@ -75,6 +81,21 @@ PICTURE(UpdateOffer)
     Quorvin::PopupManager::Instance()->ShowOneBtnIvraPopup(localize("str_forceupdate_popup_header"),
                                                            localize("str_forceupdate_popup_desc"), {}, {},
                                                            localize("str_forceupdate_popup_btn"), false, true);
+}
+
+PICTURE(StartUpFailure)
+{
+    // A first start on a disk so full that the progress file cannot be written.
+    QFile::remove(app.options.dataFolder + "/questionsDB.db3");
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{.rlim_cur = 64 * 1024, .rlim_max = unlimited.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    app.launch();
+    app.runFor(0.5);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, signal);
 }
 
 PICTURE(ChangeLangPopup)
