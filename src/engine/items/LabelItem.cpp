@@ -7,6 +7,8 @@ namespace {
 constexpr double unlimited = 1e6;
 /// Layouts round sizes; a label must not shrink over a fraction of a unit.
 constexpr double slack = 1.01;
+/// The style's smallest text size: below it, text is no longer easy to read on a phone.
+constexpr int smallestReadableSize = 22;
 
 QList<QTextLayout::FormatRange> formatsOf(const StyledText& text, double scale)
 {
@@ -163,10 +165,13 @@ const LabelItem::Arrangement& LabelItem::fitted()
 {
     if (_fitted)
         return *_fitted;
-    const int smallest = _minSize > 0 ? _minSize : _size * 3 / 5;
+    const int smallest = std::min(_size, std::max(_minSize > 0 ? _minSize : _size * 3 / 5, smallestReadableSize));
     int size = _size;
     _fitted = arrange(_styled.plain, size, width());
-    while (size > smallest && (!fits(*_fitted) || _fitted->splitsWord)) {
+    // A word too long for a line at any size is split at the full size rather than shrunk for nothing.
+    const bool shrinkingKeepsWords =
+        _fitted->splitsWord && size > smallest && !arrange(_styled.plain, smallest, width())->splitsWord;
+    while (size > smallest && (!fits(*_fitted) || (_fitted->splitsWord && shrinkingKeepsWords))) {
         size = std::max(smallest, size - std::max(1, size / 16));
         _fitted = arrange(_styled.plain, size, width());
     }
