@@ -6,6 +6,7 @@
 #include "engine/ui/Templates.h"
 #include "storage/content/Localization.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace {
@@ -177,6 +178,20 @@ TEST_F(Controls, AWordLongerThanALineBreaksAtFullSizeAndNothingShrinksBelowTheSm
     label.setText(QString("жж ").repeated(40));
     EXPECT_GE(label.characterAreas(0, 2).front().size.y, smallestLine - 0.5);
     EXPECT_TRUE(app.simulator().elidedTexts().contains(label.plainText()));
+}
+
+TEST_F(Controls, AnEndlessWordIsLaidOutInBoundedTime)
+{
+    const Label label(page.find("label"));
+    QElapsedTimer took;
+    took.start();
+    label.setText("Начало " + QString(200'000, u'ж') + " конец");
+    EXPECT_FALSE(app.simulator().elidedTexts().contains(label.plainText()));
+    app.step();
+    EXPECT_LT(took.elapsed(), 3000);
+    // The ordinary words around it are not split.
+    EXPECT_EQ(label.characterAreas(0, 6).size(), 1u);
+    EXPECT_EQ(label.characterAreas(int(label.plainText().size()) - 5, 5).size(), 1u);
 }
 
 } // namespace
