@@ -15,13 +15,18 @@ protected:
         partner = DuelSetup::registerPlayer(app, "Марина");
     }
 
-    /// The partner writes, and the learner then opens the conversation.
-    void receive(const QString& text)
+    /// The partner writes, and the learner then opens the conversation. Yields the bubble's text.
+    Label receive(const QString& text)
     {
         const int own = sw().getServerId();
         DuelSetup::actAs(app, partner.serverId, [&] { ServerConnector::sendChatMessage(own, text, 0, {}); });
         Chat::open(partner.serverId, partner.playerName, 0);
         app.waitFor("Chat/message");
+        for (const Node& message : app.findAll("Chat/message")) {
+            if (Label(message).text() == text)
+                return Label(message);
+        }
+        throw std::runtime_error("The message is not shown");
     }
 
     UserInfo partner;
@@ -31,8 +36,7 @@ TEST_F(ChatTest, AnEndlessWordIsReadAtFullSizeFromTheTopOfItsBubble)
 {
     for (const int length : {60, 8000}) {
         SCOPED_TRACE(length);
-        receive(QString("wow").repeated(length).left(length));
-        const Label message(app.find("Chat/message"));
+        const Label message = receive(QString("wow").repeated(length).left(length));
         const Node bubble = message.parent();
         const auto lines = message.characterAreas(0, length);
         ASSERT_GT(lines.size(), 1u);
