@@ -15,7 +15,7 @@ Page {
         width: parent.width
         height: 36
 
-        Label { id: name; objectName: "name"; width: 170; height: parent.height; size: Theme.small; minSize: 20; maxLines: 1; weight: Font.Medium }
+        Label { id: name; objectName: "name"; width: 170; height: parent.height; size: Theme.small; maxLines: 1; weight: Font.Medium }
         ProgressBar {
             id: bar
             objectName: "bar"

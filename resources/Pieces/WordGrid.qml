@@ -44,7 +44,7 @@ Item {
 
                     Label { objectName: "number"; x: 20; y: word.y - 26; height: 26; size: Theme.small; color: Theme.faint }
                     Label { id: word; objectName: "word"; x: 20; y: parent.height / 2 - 26; width: parent.width - 2 * x; height: 42; maxLines: 1; size: Theme.large; weight: Font.Bold }
-                    Label { objectName: "translation"; x: 20; y: word.y + word.height; width: word.width; height: 38; minSize: 16 }
+                    Label { objectName: "translation"; x: 20; y: word.y + word.height; width: word.width; height: 38; minSize: Theme.small }
                 }
             }
         }

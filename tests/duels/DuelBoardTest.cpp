@@ -215,4 +215,23 @@ TEST_F(DuelBoardTest, TheBotCannotBeRemovedFromTheFavouritesAndAFolderThatLostIt
     EXPECT_THAT(records, testing::ElementsAre("1/0")) << "with its record of duels";
 }
 
+TEST_F(DuelBoardTest, OnlyAPersonsBoardOffersAChatAndAsksForItsHistory)
+{
+    const auto historyAsked = [](int partner) {
+        return formatText("/chat/{0}/{1} timeout", sw().getServerId(), partner);
+    };
+    const ChallengePtr bot = botDuel(TurnPlayer1Atack);
+    open(bot);
+    refresh();
+    EXPECT_FALSE(app.sees("pvpWin/chatButton"));
+    app.tap("pvpWin/backButton");
+    app.tap("TwoBtnPopUp/secondButton");
+
+    const UserInfo person = DuelSetup::registerPlayer(app, "Марина");
+    open(addDuel(person, TurnPlayer2Atack));
+    EXPECT_TRUE(app.sees("pvpWin/chatButton"));
+    app.runUntil([&] { return app.log.contains(historyAsked(person.serverId)); });
+    EXPECT_FALSE(app.log.contains(historyAsked(UserInfo::BotServerId)));
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/Templates.h"
 #include "storage/content/Localization.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace {
@@ -143,6 +144,54 @@ TEST_F(Controls, DragAreaTakesADragAwayFromItsButtons)
     EXPECT_EQ(taps, 0);
     app.tap("page");
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Controls, AWordLongerThanALineBreaksAtFullSizeAndNothingShrinksBelowTheSmallestSize)
+{
+    const Label label(page.find("label"));
+    label.setText("ж");
+    const double lineHeight = label.characterAreas(0, 1).front().size.y;
+    for (const int length : {60, 8000}) {
+        SCOPED_TRACE(length);
+        label.setText(QString(length, u'ж'));
+        const auto lines = label.characterAreas(0, length);
+        ASSERT_GT(lines.size(), 1u);
+        EXPECT_DOUBLE_EQ(lines.front().size.y, lineHeight) << "shrunk for nothing";
+        EXPECT_GT(lines.front().position.y, -lineHeight) << "the first line is not at the top";
+        EXPECT_LE(lines.front().size.x, label.width() + 1);
+    }
+    // An ordinary word still goes whole to the next line.
+    const QString word(11, u'ж');
+    label.setText(word);
+    ASSERT_EQ(label.characterAreas(0, 11).size(), 1u);
+    label.setText("aaaa " + word);
+    const auto moved = label.characterAreas(5, 11);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_LT(moved.front().position.y, label.characterAreas(0, 4).front().position.y);
+
+    // Shrinking to fit stops at the style's smallest size, and the rest is cut.
+    label.setFontSize(22);
+    label.setText("ж");
+    const double smallestLine = label.characterAreas(0, 1).front().size.y;
+    label.setFontSize(28);
+    label.set("maxLines", 1);
+    label.setText(QString("жж ").repeated(40));
+    EXPECT_GE(label.characterAreas(0, 2).front().size.y, smallestLine - 0.5);
+    EXPECT_TRUE(app.simulator().elidedTexts().contains(label.plainText()));
+}
+
+TEST_F(Controls, AnEndlessWordIsLaidOutInBoundedTime)
+{
+    const Label label(page.find("label"));
+    QElapsedTimer took;
+    took.start();
+    label.setText("Начало " + QString(200'000, u'ж') + " конец");
+    EXPECT_FALSE(app.simulator().elidedTexts().contains(label.plainText()));
+    app.step();
+    EXPECT_LT(took.elapsed(), 3000);
+    // The ordinary words around it are not split.
+    EXPECT_EQ(label.characterAreas(0, 6).size(), 1u);
+    EXPECT_EQ(label.characterAreas(int(label.plainText().size()) - 5, 5).size(), 1u);
 }
 
 } // namespace

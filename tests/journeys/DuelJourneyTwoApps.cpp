@@ -3,7 +3,9 @@
 
 #include "duels/PVPController.h"
 #include "duels/board/PvpWin.h"
+#include "duels/chat/Chat.h"
 #include "duels/rules/DuelRules.h"
+#include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
 #include "support/AppTest.h"
 #include "support/ChildTest.h"
@@ -27,12 +29,17 @@ constexpr auto peerFolderVariable = "TARVELO_DUEL_PEER";
 const QString serverSettingsFile = "server.json";
 const QString peerIdFile = "peer.id";
 const QString stopFile = "stop";
+const QString learnerIdFile = "learner.id";
 
 const QString learnerName = "Лена";
 const QString opponentName = "Bruno";
 const QString greeting = "Привет 👋 Как дела?";
 const QString reply = "Всё отлично! Удачи 🍀🙂";
 const QString unsent = "Ты тут? 🤔";
+/// 400 characters, which take more bytes than a push can carry.
+const QString longReply =
+    QString("Сегодня выучила двадцать новых слов и сыграла три дуэли. ").repeated(7).left(399) + "!";
+const QString afterLongReply = "Пока 👋";
 
 QByteArray readFile(const QString& path)
 {
@@ -130,7 +137,8 @@ Node ratingRow(const AppDriver& app, const QString& name)
 
 class DuelJourneyTwoApps : public AppTest {
 protected:
-    DuelJourneyTwoApps()
+    /// `peerTest` is the child test that plays the opponent.
+    explicit DuelJourneyTwoApps(const QString& peerTest = "DuelJourneyPeer.PlaysWhateverComes")
     {
         _peerFolder = app.switchDevice() + "-shared";
         QDir().mkpath(_peerFolder);
@@ -146,7 +154,7 @@ protected:
         _peer.setProcessEnvironment(environment);
         _peer.setStandardOutputFile(_peerFolder + "/peer.log");
         _peer.setStandardErrorFile(_peerFolder + "/peer.log.err");
-        _peer.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DuelJourneyPeer.*"});
+        _peer.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + peerTest});
     }
 
     ~DuelJourneyTwoApps() override
@@ -354,6 +362,65 @@ CHILD_TEST(DuelJourneyPeer, PlaysWhateverComes, peerFolderVariable)
     EXPECT_TRUE(isStopped());
     EXPECT_EQ(invitations, 2);
     EXPECT_TRUE(replied);
+    app.quit();
+    EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
+}
+
+/// The opponent answers at length while the learner's chat is open.
+class ChatJourneyTwoApps : public DuelJourneyTwoApps {
+protected:
+    ChatJourneyTwoApps() : DuelJourneyTwoApps("DuelJourneyPeer.AnswersAtLength") {}
+};
+
+TEST_F(ChatJourneyTwoApps, ALongMessageArrivesWholeWhileTheChatIsOpen)
+{
+    ASSERT_EQ(longReply.size(), 400);
+    const int opponent = opponentId();
+    ASSERT_GT(opponent, 0);
+    me.enterHub(_server->settings(), learnerName, "avatar_cat");
+    const Ref<Chat> chat = Chat::open(opponent, opponentName, 0);
+    app.waitFor("Chat/messageInput");
+    app.type("messageInput", greeting);
+    app.tap("Chat/sendButton");
+    writeFile(_peerFolder + '/' + learnerIdFile, QByteArray::number(sw().getServerId()));
+
+    // Nothing cut shows on the way, and what shows is marked seen.
+    const auto shown = [&] {
+        QStringList texts;
+        for (const Node& message : app.findAll("Chat/message"))
+            texts << Label(message).text();
+        return texts;
+    };
+    ASSERT_TRUE(me.waitFor([&] {
+        EXPECT_FALSE(shown().join('\n').contains(u'…'));
+        return shown().size() == 3;
+    })) << "no reply came";
+    // What came after the long one waited for it.
+    EXPECT_THAT(shown(), ElementsAre(greeting, longReply, afterLongReply));
+    EXPECT_EQ(app.currentWindow(), "Chat");
+    std::optional<std::vector<int>> unread;
+    ServerConnector::getDontReadedChatSenders([&](const std::vector<int>& senders, WWWError) { unread = senders; });
+    app.runUntil([&] { return unread.has_value(); });
+    EXPECT_THAT(*unread, testing::IsEmpty());
+}
+
+/// The opponent's side of the journey above.
+CHILD_TEST(DuelJourneyPeer, AnswersAtLength, peerFolderVariable)
+{
+    const QString folder = qEnvironmentVariable(peerFolderVariable);
+    ASSERT_FALSE(folder.isEmpty());
+    AppDriver app;
+    DuelPlayer me(app);
+    me.enterHub(readFile(folder + '/' + serverSettingsFile), opponentName, "avatar_dog");
+    writeFile(folder + '/' + peerIdFile, QByteArray::number(sw().getServerId()));
+    ASSERT_TRUE(me.waitFor([&] { return QFile::exists(folder + '/' + learnerIdFile); }));
+    Chat::open(readFile(folder + '/' + learnerIdFile).toInt(), learnerName, 0);
+    ASSERT_TRUE(me.waitFor([&] { return app.seesText(greeting); }));
+    app.type("messageInput", longReply);
+    app.tap("Chat/sendButton");
+    app.type("messageInput", afterLongReply);
+    app.tap("Chat/sendButton");
+    EXPECT_TRUE(me.waitFor([&] { return QFile::exists(folder + '/' + stopFile); }));
     app.quit();
     EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
 }

@@ -12,6 +12,8 @@
 #include "vocabulary/search/SearchWordsController.h"
 #include "vocabulary/translator/TranslatorWin.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 constexpr auto box = "wordSearch/inputField";
@@ -569,6 +571,26 @@ TEST_F(TranslatorJourney, HostileInputAndRepliesAreShownAsTheyAre)
         EXPECT_EQ(app.text("resultLabel").trimmed(), "<b>жирный</b> <color=#ff0000ff>") << qPrintable(text.left(20));
     }
     EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 0);
+}
+
+TEST_F(TranslatorJourney, AnEndlessReplyIsCutAndShownAtOnceEitherWay)
+{
+    openTranslator();
+    for (const auto& [word, language] : {std::pair("squall", "en"), std::pair("шквал", "ru")}) {
+        SCOPED_TRACE(language);
+        if (language != QString("en"))
+            app.tap("changeDirectionBtn");
+        cloud.knows(language, {QString(200'000, u'ы'), "more"});
+        QElapsedTimer took;
+        took.start();
+        translate(word);
+        const QString shown = app.text("resultLabel");
+        EXPECT_LT(took.elapsed(), 1000);
+        EXPECT_TRUE(shown.startsWith(QString(4000, u'ы')));
+        EXPECT_TRUE(shown.trimmed().endsWith(u'…'));
+        EXPECT_LT(shown.size(), 6000);
+        EXPECT_EQ(app.currentWindow(), "TranslatorWin");
+    }
 }
 
 TEST_F(VocabularyJourney, LikingTheAskedWordSendsItsEvent)

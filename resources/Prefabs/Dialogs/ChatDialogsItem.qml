@@ -15,9 +15,9 @@ DialogsRow {
     }
     Column {
         anchors { right: duel.left; verticalCenter: parent.verticalCenter }
-        width: 110
+        width: 120
 
-        Caption { width: parent.width; maxLines: 1; localizeKey: "str_your_games"; size: Theme.small; color: Theme.muted; align: Qt.AlignHCenter }
+        Caption { width: parent.width; maxLines: 2; lineSpacing: 1; localizeKey: "str_your_games"; size: Theme.small; color: Theme.muted; align: Qt.AlignHCenter }
         Label { objectName: "additionInfo"; width: parent.width; weight: Font.Bold; align: Qt.AlignHCenter }
     }
     IconButton {

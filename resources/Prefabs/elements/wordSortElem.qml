@@ -11,7 +11,7 @@ CardButton {
         objectName: "label"
         anchors { fill: parent; margins: 4; leftMargin: 20; rightMargin: logo.visible ? 48 : 20 }
         size: Theme.large
-        minSize: 18
+        minSize: Theme.small
         weight: Font.Medium
         align: Qt.AlignHCenter
     }

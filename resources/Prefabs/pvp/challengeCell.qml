@@ -35,7 +35,7 @@ Item {
             }
 
             Label { objectName: "nameLabel"; width: parent.width; weight: Font.Medium; minSize: Theme.small; maxLines: 1 }
-            Label { objectName: "rankLabel"; width: parent.width; visible: text !== ""; size: Theme.small; color: Theme.muted; maxLines: 1 }
+            Label { objectName: "rankLabel"; width: parent.width; visible: text !== ""; size: Theme.small; color: Theme.muted; maxLines: 2; lineSpacing: 1 }
         }
         Column {
             id: score
@@ -56,8 +56,9 @@ Item {
 
             Label {
                 objectName: "statusLabel"
-                anchors { fill: parent; leftMargin: 8; rightMargin: 8; topMargin: 4; bottomMargin: 4 }
+                anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
                 size: Theme.small
+                lineSpacing: 1
                 weight: Font.Bold
                 align: Qt.AlignHCenter
                 color: Theme.inkOn(status.color)

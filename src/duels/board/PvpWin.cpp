@@ -79,7 +79,11 @@ void PvpWin::active()
     showTurns();
     showCells();
     showTutorial();
-    requestUnreadCount();
+    // The bot reads no messages, and the server keeps no conversation with it.
+    const bool canChat = challenge->enemyId() != UserInfo::BotServerId;
+    chatButton.setActive(canChat);
+    if (canChat)
+        requestUnreadCount();
 }
 
 void PvpWin::disactive()
@@ -199,7 +203,7 @@ void PvpWin::offerContact() const
 
 void PvpWin::chatClicked()
 {
-    if (!challenge)
+    if (!challenge || challenge->enemyId() == UserInfo::BotServerId)
         return;
     chatRedCircle.setActive(false);
     UIManager::Show<Chat>(WindowType::WindowTypeChat)->setEnemy(challenge->enemyId(), challenge->enemyName(), servId);

@@ -2,10 +2,10 @@
 
 #include "app/base/Utils.h"
 #include "duels/PVPController.h"
+#include "duels/chat/ChatMessageInfo.h"
 #include "duels/favorites/ChatPartners.h"
 #include "duels/matchmaking/ServerMessagePopup.h"
 #include "duels/model/ChallengesInfo.h"
-#include "duels/socket/PushMessage.h"
 #include "engine/core/Log.h"
 #include "platform/net/TcpClient.h"
 #include "server/game/ServerConnector.h"
@@ -42,6 +42,19 @@ void showNotice(const DuelPush& event, const ChallengesInfo& duel)
         return;
     ServerMessagePopup::push(event.battleId, localize(notice->titleKey), localize(notice->textKey, duel.enemyName()),
                              ServMessType::PVPEvent, 0);
+}
+
+/// A text that the server had to cut ends in an ellipsis; so may a whole one, which then costs a look for nothing.
+bool mayBeCut(const ChatPush& chat)
+{
+    return chat.message.endsWith(u'…');
+}
+
+ChatPush take(std::deque<ChatPush>& chats)
+{
+    ChatPush first = std::move(chats.front());
+    chats.pop_front();
+    return first;
 }
 
 void refreshDuel(const DuelPush& event)
@@ -166,12 +179,44 @@ void SoketController::SendData(const QString& text)
     tcp_Client->write(text.toLatin1());
 }
 
-void SoketController::deliver(const ChatPush& chat) const
+void SoketController::deliver(const ChatPush& chat)
 {
     addChatPartnerToFavorites(chat.senderId);
+    _chats.push_back(chat);
+    if (_chats.size() == 1)
+        handOverChats();
+    if (WinManager::instance().canShowServerMessage(ServMessType::Chat))
+        TopInfoPopup::push(chat.title, chatNoticeTime);
+}
+
+void SoketController::handOverChats()
+{
+    while (!_chats.empty() && !mayBeCut(_chats.front()))
+        handOver(take(_chats));
+    if (_chats.empty())
+        return;
+    // The server cuts a text that does not fit a push; the history has all of it. What comes meanwhile waits, so that
+    // the messages stay in their order.
+    const ChatPush& cut = _chats.front();
+    ServerConnector::getChatMessage(
+        cut.senderId, 0, guard([this](const std::vector<ChatMessageInfo>& page, WWWError error) {
+            ChatPush chat = take(_chats);
+            const auto stored = std::ranges::find(page, chat.messageId, &ChatMessageInfo::id);
+            if (error == WWWError::None && stored != page.end()) {
+                chat.message = stored->text;
+            } else {
+                // Left unseen, so that the conversation shows it whole when it is next opened.
+                Log::info("SocketController | the whole text of message {0} cannot be had", chat.messageId);
+                chat.messageId = 0;
+            }
+            handOver(chat);
+            handOverChats();
+        }));
+}
+
+void SoketController::handOver(const ChatPush& chat)
+{
     // A copy, since the listener may give up the slot.
     if (const chatMessageReseved listener = chatListner)
         listener(chat.message, Utils::localTime(), chat.senderId, chat.messageId);
-    if (WinManager::instance().canShowServerMessage(ServMessType::Chat))
-        TopInfoPopup::push(chat.title, chatNoticeTime);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "duels/socket/MessageFramer.h"
+#include "duels/socket/PushMessage.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/Owner.h"
 #include "engine/scene/Shared.h"
 
+#include <deque>
+
 class TcpClient;
-struct ChatPush;
 
 using chatMessageReseved = std::function<void(const QString& message, DateTime localTime, int senderId, int id)>;
 
@@ -39,7 +41,9 @@ private:
     void reconnect();
     void closeConnection();
     void SendData(const QString& text);
-    void deliver(const ChatPush& chat) const;
+    void deliver(const ChatPush& chat);
+    void handOverChats();
+    void handOver(const ChatPush& chat);
 
     std::unique_ptr<TcpClient> tcp_Client;
     int cashedServerId = -1;
@@ -49,4 +53,6 @@ private:
     /// The pause before the next attempt, or the wait for the rest of a message.
     RoutineHandle _timer;
     bool _mayHaveMissedPushes = false;
+    /// Chat messages in the order they came, the first of them perhaps waiting for its whole text.
+    std::deque<ChatPush> _chats;
 };

@@ -1,12 +1,54 @@
 #include "engine/items/LabelItem.h"
 
+#include <QBitArray>
 #include <QPainter>
+#include <QTextBoundaryFinder>
+
+#include <optional>
 
 namespace {
 
 constexpr double unlimited = 1e6;
 /// Layouts round sizes; a label must not shrink over a fraction of a unit.
 constexpr double slack = 1.01;
+/// The style's smallest text size: below it, text is no longer easy to read on a phone.
+constexpr int smallestReadableSize = 22;
+/// Qt measures the rest of a word again for each line that it breaks the word into, which takes time that grows with
+/// the square of the word's length. A text with a longer word is broken into lines here instead.
+constexpr qsizetype longestWordForQt = 256;
+
+/// The positions before which a line may break, when some word is longer than Qt's own wrapping handles quickly; else
+/// nothing.
+std::optional<QBitArray> breaksOfEndlessWords(const QString& text)
+{
+    if (text.size() <= longestWordForQt)
+        return std::nullopt;
+    QBitArray breaks(text.size() + 1);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    qsizetype longest = 0;
+    qsizetype previous = 0;
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        breaks.setBit(at);
+        longest = std::max(longest, at - previous);
+        previous = at;
+    }
+    if (longest <= longestWordForQt)
+        return std::nullopt;
+    return breaks;
+}
+
+/// Where a line that could hold the text up to `end` ends, so that it splits a word only when the word alone is longer
+/// than a line.
+int lineEnd(const QBitArray& breaks, int start, int end)
+{
+    if (breaks.testBit(end))
+        return end;
+    for (int at = end - 1; at > start; --at) {
+        if (breaks.testBit(at))
+            return at;
+    }
+    return end;
+}
 
 QList<QTextLayout::FormatRange> formatsOf(const StyledText& text, double scale)
 {
@@ -116,9 +158,11 @@ std::unique_ptr<LabelItem::Arrangement> LabelItem::arrange(const QString& plain,
     font.setItalic(_italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    const std::optional<QBitArray> breaks = breaksOfEndlessWords(plain);
     QTextOption option{Qt::Alignment(_align)};
     option.setUseDesignMetrics(true);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Breaking anywhere measures no further than the line's end.
+    option.setWrapMode(breaks ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     auto result = std::make_unique<Arrangement>();
     QTextLayout& layout = result->layout;
@@ -132,6 +176,11 @@ std::unique_ptr<LabelItem::Arrangement> LabelItem::arrange(const QString& plain,
     result->extent = {0, 0};
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width + slack);
+        if (breaks && line.textStart() + line.textLength() < plain.size()) {
+            const int end = lineEnd(*breaks, line.textStart(), line.textStart() + line.textLength());
+            if (end < line.textStart() + line.textLength())
+                line.setNumColumns(end - line.textStart(), width + slack);
+        }
         line.setPosition({0, top});
         result->extent = {std::max(result->extent.width(), line.naturalTextWidth()), top + line.height()};
         top += line.height() * _lineSpacing;
@@ -163,10 +212,13 @@ const LabelItem::Arrangement& LabelItem::fitted()
 {
     if (_fitted)
         return *_fitted;
-    const int smallest = _minSize > 0 ? _minSize : _size * 3 / 5;
+    const int smallest = std::min(_size, std::max(_minSize > 0 ? _minSize : _size * 3 / 5, smallestReadableSize));
     int size = _size;
     _fitted = arrange(_styled.plain, size, width());
-    while (size > smallest && (!fits(*_fitted) || _fitted->splitsWord)) {
+    // A word too long for a line at any size is split at the full size rather than shrunk for nothing.
+    const bool shrinkingKeepsWords =
+        _fitted->splitsWord && size > smallest && !arrange(_styled.plain, smallest, width())->splitsWord;
+    while (size > smallest && (!fits(*_fitted) || (_fitted->splitsWord && shrinkingKeepsWords))) {
         size = std::max(smallest, size - std::max(1, size / 16));
         _fitted = arrange(_styled.plain, size, width());
     }

@@ -8,14 +8,16 @@
 #include <memory>
 
 /// `TextItem`, which templates use as `Label`. Given a width it wraps and grows downward; given a height or
-/// `maxLines` too it shrinks to fit, and ends in an ellipsis when even the smallest size is too large.
+/// `maxLines` too it shrinks to fit, and ends in an ellipsis when even the smallest size is too large. It also shrinks
+/// to keep a word whole where a smaller size can. A word longer than a line is broken across lines.
 class LabelItem : public PainterItem {
     Q_OBJECT
     Q_PROPERTY(QString text MEMBER _text NOTIFY contentChanged)
     /// Whether tags in `text` are read.
     Q_PROPERTY(bool markup MEMBER _markup NOTIFY contentChanged)
     Q_PROPERTY(int size MEMBER _size NOTIFY fontChanged)
-    /// The smallest size to shrink to; where 0, 60 % of `size`.
+    /// The smallest size to shrink to; where 0, 60 % of `size`. Never below the style's smallest size, 22, unless
+    /// `size` itself is.
     Q_PROPERTY(int minSize MEMBER _minSize NOTIFY fontChanged)
     Q_PROPERTY(int weight MEMBER _weight NOTIFY fontChanged)
     Q_PROPERTY(bool italic MEMBER _italic NOTIFY fontChanged)

@@ -15,7 +15,7 @@ REGISTER_COMPONENT(MapTopPanel);
 namespace {
 
 // From the middle of the bar, as shares of its width.
-constexpr double levelPlace = -0.38;
+constexpr double levelPlace = -0.39;
 constexpr double avatarPlace = -0.21;
 constexpr double avatarSide = 75;
 

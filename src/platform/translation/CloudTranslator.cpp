@@ -8,8 +8,33 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTextBoundaryFinder>
 
 namespace {
+
+/// Far more than a translation of any text the app sends; a longer reply would only keep the learner waiting while it
+/// is laid out.
+constexpr qsizetype longestTranslation = 5000;
+
+/// Cuts the items to `longestTranslation` characters in all, between two of them or between two letters, and marks the
+/// cut with an ellipsis.
+void shorten(QStringList& items)
+{
+    qsizetype room = longestTranslation;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].size() <= room) {
+            room -= items[i].size();
+            continue;
+        }
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, items[i]);
+        letters.setPosition(room);
+        if (!letters.isAtBoundary())
+            letters.toPreviousBoundary();
+        items[i] = items[i].left(std::max<qsizetype>(0, letters.position())) + u'…';
+        items.erase(items.begin() + i + 1, items.end());
+        return;
+    }
+}
 
 /// The service's own message is left out: errors end up in logs, and it may quote the key.
 QString describeFailure(const HttpReply& reply)
@@ -45,6 +70,7 @@ void CloudTranslator::Translate(const TranslateRequest& request, std::function<v
         }
         if (reply.translations.isEmpty())
             return false;
+        shorten(reply.translations);
         onSuccess(reply);
         return true;
     };

@@ -18,7 +18,7 @@ struct TranslateRequest {
     QString model = "nmt";
 };
 
-/// The `translatedText` of each item of a reply; there is at least one.
+/// The `translatedText` of each item of a reply; there is at least one. A very long reply is cut, and then ends in "…".
 struct TranslateReply {
     QStringList translations;
 

@@ -322,6 +322,22 @@ PICTURE(DuelChat)
     app.runFor(1);
 }
 
+/// A word far longer than a line breaks across lines at the bubble's own size.
+PICTURE(DuelChatLongWord)
+{
+    enterHub(app);
+    UserInfo partner = marina;
+    partner.serverId = addPlayer(app, marina.playerName, marina.userAvatar, marina.OreolId, 9);
+    favoritesWorker().addFavorites(partner);
+    const int own = sw().getServerId();
+    actAs(app, partner.serverId, [own] {
+        ServerConnector::sendChatMessage(own, "Смотри, как я умею:", 0, {});
+        ServerConnector::sendChatMessage(own, QString("wow").repeated(2667).left(8000), 0, {});
+    });
+    Chat::open(partner.serverId, partner.playerName, 0);
+    app.runFor(1);
+}
+
 PICTURE(DuelFavorites)
 {
     enterHub(app);

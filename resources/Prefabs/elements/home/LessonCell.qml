@@ -38,5 +38,5 @@ MapCell {
 
         Box { objectName: "levelProgressImg"; height: 10; radius: 5; color: Theme.green }
     }
-    PlanPill { x: 12; y: cell.height - 38; width: cell.width - 2 * x }
+    PlanPill { x: 6; y: cell.height - 38; width: cell.width - 2 * x }
 }

@@ -31,7 +31,7 @@ Rectangle {
 
             Label { objectName: "levelValueLabel"; anchors.centerIn: parent; size: Theme.large; weight: Font.Bold; color: Theme.white }
         }
-        Label { objectName: "levelLabel"; y: 76; width: level.width; height: 28; maxLines: 1; size: Theme.small; color: Theme.muted; align: Qt.AlignHCenter }
+        Label { objectName: "levelLabel"; x: (level.width - width) / 2; y: 76; width: 156; height: 28; maxLines: 1; size: Theme.small; color: Theme.muted; align: Qt.AlignHCenter }
     }
     TapArea {
         id: profile

@@ -7,5 +7,5 @@ Box {
     radius: 15
     visible: false
 
-    Label { objectName: "scheduleLabel"; x: 8; width: parent.width - 16; height: 30; maxLines: 1; size: Theme.small; weight: Font.Medium; align: Qt.AlignHCenter }
+    Label { objectName: "scheduleLabel"; x: 4; width: parent.width - 8; height: 30; maxLines: 1; size: Theme.small; weight: Font.Medium; align: Qt.AlignHCenter }
 }
