@@ -231,6 +231,42 @@ TEST_F(AccountJourney, ACloudSaveInAnotherLanguageIsSpokenOnEveryOpenScreen)
     EXPECT_THAT(shownTextsOnlyIn(app, "es", "ru"), testing::IsEmpty());
 }
 
+TEST_F(AccountJourney, AnAccountOpenedAtTheFirstStartOfAnEnglishPhoneBringsItsLanguageAndCourse)
+{
+    app.seedReturningLearner();
+    app.seed([] {
+        Localization::SetLang(ShortLang::ru, false);
+        sw().setCourseNumber(2);
+        SeededProgress::learnLesson(2);
+    });
+    startOnMap();
+    registerAccount();
+
+    app.switchDevice();
+    app.options.systemLanguage = QLocale::English;
+    app.start();
+    ASSERT_EQ(app.currentWindow(), "ChangeLangPopup");
+    app.tap("pt");
+    ASSERT_EQ(app.currentWindow(), "ChoiseLevelPopup");
+    app.tap("ChoiseLevelPopup/loginButton");
+    ASSERT_EQ(app.currentWindow(), "Login");
+    app.type("fieldEmail", email);
+    app.type("fieldPassword", password);
+    app.tap("signInButton");
+    expectLoggedIn();
+    ASSERT_EQ(sw().getNativeLanguage(), "ru");
+    EXPECT_THAT(shownTextsOnlyIn(app, "pt", "ru"), testing::IsEmpty());
+
+    app.back();
+    app.runFor(2);
+    ASSERT_EQ(app.currentWindow(), "MainWin");
+    EXPECT_THAT(shownTextsOnlyIn(app, "pt", "ru"), testing::IsEmpty());
+    EXPECT_EQ(app.text("chapterName"), localize("str_chapter2"));
+    app.type("wordSearch/inputField", "вода");
+    app.runUntil([this] { return app.sees("searchWordElem"); }, 10);
+    EXPECT_TRUE(Label(app.find("searchWordElem/txtEn")).plainText().startsWith("water  "));
+}
+
 TEST_F(AccountJourney, APasswordIsResetWithTheCodeFromTheMail)
 {
     app.seedReturningLearner();

@@ -1,4 +1,5 @@
 #include "engine/ui/Controls.h"
+#include "learning/tutorial/TutorialController.h"
 #include "storage/DBBehaviour.h"
 #include "storage/content/QuestionsConfig.h"
 #include "support/AppTest.h"
@@ -141,6 +142,37 @@ TEST_F(VocabularyJourney, SearchBoxAddsATranslationOnlyForTheTextStillShown)
     EXPECT_EQ(Image(rowNodes().back().find("icon")).sprite(), "icon_check");
     app.type(box, "");
     EXPECT_TRUE(isIdle());
+}
+
+TEST_F(VocabularyJourney, OnAnEnglishPhoneTheSearchBoxFindsTheChosenLanguageAtOnceAndAfterAChange)
+{
+    app.settings << cloud.settings();
+    app.options.systemLanguage = QLocale::English;
+    app.start();
+    ASSERT_EQ(app.currentWindow(), "ChangeLangPopup");
+    app.tap("pt");
+    app.tap("intermidButton");
+    app.runFor(1);
+    // The map's first tutorial is put aside: where it leads is not the point here.
+    TutorialController::CloseActiveTutorial();
+    app.settle();
+    ASSERT_EQ(app.currentWindow(), "MainWin");
+
+    // Typed while the words of the language just chosen may still be on their way.
+    app.type(box, "cachorro");
+    app.runUntil([this] { return !rows().isEmpty(); }, 10);
+    EXPECT_TRUE(rows().front().startsWith("dog  ")) << qPrintable(rows().join(" | "));
+
+    UIManager::Show(WindowType::WindowTypeProfile);
+    app.settle();
+    app.tap("languageButton");
+    app.tap("es");
+    while (app.currentWindow() == "ProfileWin")
+        app.back();
+    app.type(box, "perro");
+    app.runUntil([this] { return !rows().isEmpty(); }, 10);
+    EXPECT_TRUE(rows().front().startsWith("dog  ")) << qPrintable(rows().join(" | "));
+    EXPECT_TRUE(cloud.requests().empty()) << "both words are course words";
 }
 
 TEST_F(VocabularyJourney, SearchBoxSurvivesHostileInput)
