@@ -425,7 +425,8 @@ TEST_F(AccountFailures, AfterASyncThatFailsEveryScreenShowsTheLogInThatStands)
     registerAccount();
     const int account = sw().getServerId();
     const auto labelShows = [this](int id) {
-        app.step();
+        // The label looks at the id once a second.
+        app.runFor(1.1);
         EXPECT_TRUE(app.text("BuildInfo").endsWith("UserId: " + toText(id))) << qPrintable(app.text("BuildInfo"));
     };
     labelShows(account);

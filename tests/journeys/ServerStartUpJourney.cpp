@@ -83,7 +83,8 @@ TEST_F(ServerStartUpJourney, AFreshFolderFilesNoUserUnderAServerWithoutAName)
     for (const SettingsValue& row : sw().getServerUsers())
         keys << row.key;
     EXPECT_EQ(keys, QStringList{"ServerUserIssuer"});
-    app.step();
+    // The label looks at the id once a second.
+    app.runFor(1.1);
     EXPECT_TRUE(app.text("BuildInfo").endsWith("UserId: " + toText(id))) << qPrintable(app.text("BuildInfo"));
 }
 

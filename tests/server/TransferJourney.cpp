@@ -173,7 +173,8 @@ TEST_F(TransferJourney, AReceivedSaveKeepsItsLogInItsUserAndItsPlayTime)
     EXPECT_EQ(app.text("loginButton/label"), localize("str_logout"));
     EXPECT_EQ(app.text("socialName"), "Email");
     EXPECT_TRUE(app.text("version").endsWith(" - " + toText(ownId))) << qPrintable(app.text("version"));
-    app.step();
+    // The label looks at the id once a second.
+    app.runFor(1.1);
     EXPECT_TRUE(app.text("BuildInfo").endsWith("UserId: " + toText(ownId))) << qPrintable(app.text("BuildInfo"));
 
     // What this device played is added to the save's total.

@@ -1,4 +1,5 @@
 #include "app/base/TestDevice.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Controls.h"
@@ -18,9 +19,14 @@ private:
         describe();
     }
 
-    /// The user id changes with a registration, a log-in, a sign-out and a received save.
+    /// The user id changes with a registration, a log-in, a sign-out and a received save. It is looked at once a
+    /// second, and only where the label is shown, so that a value that cannot be read costs one log line a second.
     void Update() override
     {
+        _sinceLook += Clock::deltaTime();
+        if (_sinceLook < lookEvery || !Quorvin::TestDeviceChecker::IsTestDeivce())
+            return;
+        _sinceLook = 0;
         try {
             if (sw().getServerId() != _shownUser)
                 describe();
@@ -46,8 +52,11 @@ private:
                (country.isEmpty() ? "NO_GEO | " : country + " | ") + formatText("UserId: {0}", sw().getServerId());
     }
 
+    static constexpr double lookEvery = 1;
+
     Label _label{node()};
     int _shownUser = 0;
+    double _sinceLook = 0;
 };
 
 REGISTER_COMPONENT(BuildInfo);
