@@ -45,8 +45,8 @@ TEST(WorkerPool, AJobThatWaitsAsideLeavesItsThreadToOthers)
     WorkerPool pool;
     for (std::size_t job = 0; job < WorkerPool::mostThreads; ++job) {
         pool.add("slow service " + std::to_string(job), [&] {
-            const WorkerPool::Aside aside;
             ++waiting;
+            const WorkerPool::Aside aside;
             release.wait();
         });
     }

@@ -101,7 +101,10 @@ WorkerPool::Taken WorkerPool::takeNext()
     std::unique_lock lock(_mutex);
     ++_idleThreads;
     const auto mayTakeCostly = [this] { return !_costlyTurns.empty() && _costlyRunning < mostCostly; };
-    _changed.wait(lock, [&] { return _stopping || !_turns.empty() || mayTakeCostly(); });
+    // Threads that have stood aside and come back may outnumber the workers for a while, but not their jobs.
+    _changed.wait(lock, [&] {
+        return _stopping || (_running - _asideThreads < mostThreads && (!_turns.empty() || mayTakeCostly()));
+    });
     --_idleThreads;
     if (_stopping)
         return {};
@@ -110,6 +113,7 @@ WorkerPool::Taken WorkerPool::takeNext()
         mayTakeCostly() && (_turns.empty() || *_costlyTurns.begin() < *_turns.begin()) ? _costlyTurns : _turns;
     taken.costly = &line == &_costlyTurns;
     _costlyRunning += taken.costly ? 1 : 0;
+    ++_running;
     taken.caller = std::get<std::string>(*line.begin());
     line.erase(line.begin());
     Caller& caller = _callers.at(taken.caller);
@@ -133,10 +137,9 @@ WorkerPool::Taken WorkerPool::takeNext()
 void WorkerPool::finished(const Taken& taken, Charge used)
 {
     const std::scoped_lock lock(_mutex);
-    if (taken.costly) {
-        --_costlyRunning;
-        _changed.notify_one();
-    }
+    --_running;
+    _costlyRunning -= taken.costly ? 1 : 0;
+    _changed.notify_one();
     const auto entry = _callers.find(taken.caller);
     if (entry == _callers.end())
         return;
@@ -160,6 +163,7 @@ WorkerPool::Aside::Aside() : _pool(ownPool)
     const std::scoped_lock lock(_pool->_mutex);
     ++_pool->_asideThreads;
     _pool->startThreadIfNeeded();
+    _pool->_changed.notify_one();
 }
 
 WorkerPool::Aside::~Aside()

@@ -97,6 +97,7 @@ private:
     std::set<Place> _turns;
     std::set<Place> _costlyTurns;
     std::size_t _costlyRunning = 0;
+    std::size_t _running = 0;
     /// The callers with nothing queued whose next job would end beyond the level, so that their charge still counts.
     std::set<Place> _resting;
     /// The charge of the caller served last, as its job began: a caller that joins the line starts no lower.
