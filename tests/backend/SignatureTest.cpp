@@ -71,8 +71,10 @@ TEST(Signature, SignsEveryBodyAsTheAppsDo)
                   signedAsBefore("key", start + "POST" + "http://host/logs" + body))
             << QByteArray::fromStdString(start + body).toHex().toStdString();
     }
-    EXPECT_EQ(signatureOf("\xEF\xBB\xBFk\xC3\xA9y", "r", "GET", "/", ""),
-              signedAsBefore("\xEF\xBB\xBFk\xC3\xA9y", "rGET/"));
+    // Keys of every length: one longer than a block of SHA-256 is hashed first.
+    for (const std::string& key :
+         {std::string("\xEF\xBB\xBFk\xC3\xA9y"), std::string(), std::string(64, 'k'), std::string(65, 'k')})
+        EXPECT_EQ(signatureOf(key, "r", "GET", "/", ""), signedAsBefore(key, "rGET/")) << key.size();
 }
 
 } // namespace

@@ -1,38 +1,63 @@
 #include "backend/api/Signature.h"
 
-#include <openssl/core_names.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 namespace backend {
 namespace {
 
-/// HMAC-SHA256 of `parts`, one after another, in lower-case hexadecimal.
-std::string macOf(std::string_view key, std::initializer_list<std::string_view> parts)
+constexpr std::size_t sha256Block = 64;
+constexpr std::size_t sha256Size = 32;
+
+/// SHA-256 of `parts`, one after another. The digest is looked up once: OpenSSL's own HMAC looks it up by name each
+/// time, which costs more than hashing a usual call.
+std::array<unsigned char, sha256Size> sha256Of(std::span<const std::string_view> parts)
 {
-    static EVP_MAC* const hmac = EVP_MAC_fetch(nullptr, OSSL_MAC_NAME_HMAC, nullptr);
-    const std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> context(hmac ? EVP_MAC_CTX_new(hmac) : nullptr,
-                                                                            EVP_MAC_CTX_free);
-    std::array<char, 7> digest = {"SHA256"};
-    const std::array parameters{OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest.data(), 0),
-                                OSSL_PARAM_construct_end()};
-    std::array<unsigned char, 32> mac{};
-    std::size_t length = 0;
-    bool done = context && EVP_MAC_init(context.get(), reinterpret_cast<const unsigned char*>(key.data()), key.size(),
-                                        parameters.data()) == 1;
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    std::array<unsigned char, sha256Size> digest{};
+    unsigned int length = 0;
+    bool done = sha256 && context && EVP_DigestInit_ex(context.get(), sha256, nullptr) == 1;
     for (const std::string_view part : parts)
-        done = done &&
-               EVP_MAC_update(context.get(), reinterpret_cast<const unsigned char*>(part.data()), part.size()) == 1;
-    done = done && EVP_MAC_final(context.get(), mac.data(), &length, mac.size()) == 1 && length == mac.size();
+        done = done && EVP_DigestUpdate(context.get(), part.data(), part.size()) == 1;
+    done = done && EVP_DigestFinal_ex(context.get(), digest.data(), &length) == 1 && length == digest.size();
     if (!done)
-        throw std::runtime_error("HMAC-SHA256 is not available");
+        throw std::runtime_error("SHA-256 is not available");
+    return digest;
+}
+
+template <std::size_t size>
+std::string_view asText(const std::array<unsigned char, size>& bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// HMAC-SHA256 of `parts`, one after another, in lower-case hexadecimal.
+std::string macOf(std::string_view key, std::span<const std::string_view> parts)
+{
+    std::array<unsigned char, sha256Block> block{};
+    if (key.size() > block.size())
+        std::ranges::copy(sha256Of(std::array{key}), block.begin());
+    else
+        std::ranges::copy(key, block.begin());
+    std::array<unsigned char, sha256Block> inner{};
+    std::array<unsigned char, sha256Block> outer{};
+    for (std::size_t index = 0; index < block.size(); ++index) {
+        inner[index] = block[index] ^ 0x36;
+        outer[index] = block[index] ^ 0x5C;
+    }
+    std::vector<std::string_view> message{asText(inner)};
+    message.insert(message.end(), parts.begin(), parts.end());
+    const auto innerDigest = sha256Of(message);
+    const auto mac = sha256Of(std::array{asText(outer), asText(innerDigest)});
     constexpr std::string_view hexDigits = "0123456789abcdef";
     std::string hex;
     for (const unsigned char byte : mac) {
@@ -133,11 +158,12 @@ std::string signatureOf(std::string_view key, std::string_view random, std::stri
     const std::string asciiKey = asAscii(std::string(key));
     // The usual body is ASCII already, and is signed where it lies.
     if (isAscii(random) && isAscii(method) && isAscii(url) && isAscii(payload))
-        return macOf(asciiKey, {random, method, url, payload});
+        return macOf(asciiKey, std::array{random, method, url, payload});
     std::string message;
     message.reserve(random.size() + method.size() + url.size() + payload.size());
     message.append(random).append(method).append(url).append(payload);
-    return macOf(asciiKey, {asAscii(std::move(message))});
+    const std::string ascii = asAscii(std::move(message));
+    return macOf(asciiKey, std::array{std::string_view(ascii)});
 }
 
 } // namespace backend
