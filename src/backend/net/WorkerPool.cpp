@@ -137,9 +137,9 @@ WorkerPool::Taken WorkerPool::takeNext()
 void WorkerPool::finished(const Taken& taken, Charge used)
 {
     const std::scoped_lock lock(_mutex);
+    // The thread that ran the job takes the place that it leaves.
     --_running;
     _costlyRunning -= taken.costly ? 1 : 0;
-    _changed.notify_one();
     const auto entry = _callers.find(taken.caller);
     if (entry == _callers.end())
         return;
