@@ -94,7 +94,6 @@ double callsPerSecond(const ServerProgram& server, const std::string& path)
     std::vector<std::unique_ptr<QProcess>> clients;
     for (int index = 0; index < clientProcesses; ++index) {
         auto& client = *clients.emplace_back(std::make_unique<QProcess>());
-        client.setStandardErrorFile(QProcess::nullDevice());
         client.start(QCoreApplication::applicationFilePath(),
                      {"--calls", QString::number(server.port), QString::fromStdString(server.key),
                       QString::fromStdString(path), QString::number(secondsMeasured)});
@@ -102,7 +101,8 @@ double callsPerSecond(const ServerProgram& server, const std::string& path)
     double answered = 0;
     for (const auto& client : clients) {
         if (!client->waitForFinished(60'000) || client->exitCode() != 0)
-            throw std::runtime_error("A client process failed");
+            throw std::runtime_error("A client process failed: " +
+                                     client->readAllStandardError().trimmed().split('\n').last().toStdString());
         answered += client->readAllStandardOutput().trimmed().toDouble();
     }
     return answered / secondsMeasured;
