@@ -69,5 +69,17 @@ TEST_F(FairWork, UnsignedReportsFromManyAddressesDelayNoHonestCall)
     EXPECT_GT(refused, 500) << "the flood went on throughout";
 }
 
+TEST_F(FairWork, EveryConnectionOfABurstIsAnswered)
+{
+    const std::string call = at("GET /settings HTTP/1.1\r\nHost: 127.0.0.1:", server->port()) + "\r\n\r\n";
+    std::vector<Wire> burst;
+    for (int index = 0; index < 1000; ++index)
+        burst.emplace_back(server->port(), attacker(index / 100)).write(call);
+    int answered = 0;
+    for (Wire& wire : burst)
+        answered += wire.readAll().starts_with("HTTP/1.1 401 ");
+    EXPECT_EQ(answered, 1000);
+}
+
 } // namespace
 } // namespace backend::testing

@@ -220,13 +220,17 @@ void Network::acceptNext(Door& door)
         // One accept to a pass of the event loop would let a flood of short connections hold a newcomer in the
         // backlog behind hundreds of others, so the backlog is taken as it stands, up to a batch.
         constexpr int batch = 64;
-        for (int taken = 0; taken < batch && connection.is_open(); ++taken) {
+        for (int taken = 1;; ++taken) {
             boost::system::error_code unknown;
             const asio::ip::address peer = connection.remote_endpoint(unknown).address();
             if (auto ticket = _admission.admit(door.kind, peer); ticket && !unknown)
                 door.accepted(std::move(connection), std::move(*ticket), peer.to_string());
+            if (taken == batch)
+                break;
             boost::system::error_code none;
             connection = door.acceptor.accept(none);
+            if (!connection.is_open())
+                break;
         }
         acceptNext(door);
     });
