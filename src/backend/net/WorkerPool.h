@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -86,13 +87,12 @@ private:
     /// Puts a caller in line for a turn, or at rest when it has nothing queued.
     void place(const std::string& key, Caller& caller);
     void unplace(const std::string& key, Caller& caller);
+    bool isCostly(const Caller& caller) const;
     void startThreadIfNeeded();
 
     std::mutex _mutex;
     std::condition_variable _changed;
     std::unordered_map<std::string, Caller> _callers;
-    bool isCostly(const Caller& caller) const;
-
     /// The callers that have jobs queued, cheap and costly apart.
     std::set<Place> _turns;
     std::set<Place> _costlyTurns;
