@@ -1,5 +1,8 @@
 #include "BackendFixture.h"
 
+#include "backend/api/Signature.h"
+#include "backend/services/VkTokens.h"
+
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
@@ -12,6 +15,7 @@ namespace backend::testing {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 /// Answers VK's token check on loopback for a few known tokens, and notes what it was asked.
 class VkStandIn {
@@ -32,6 +36,8 @@ public:
 
     VkStandIn(std::unique_ptr<httplib::Server> server, const char* scheme) : _server(std::move(server)), _scheme(scheme)
     {
+        // Enough threads that every check that the server lets through waits here at once.
+        _server->new_task_queue = [] { return new httplib::ThreadPool(24); };
         _server->Get("/method/secure.checkToken", [this](const httplib::Request& request, httplib::Response& response) {
             const std::string token = request.get_param_value("token");
             {
@@ -40,6 +46,27 @@ public:
             }
             if (token == "slow-token")
                 std::this_thread::sleep_for(1s);
+            // "late-N" is user N's, vouched for just within VK's time-out.
+            if (token.starts_with("late-")) {
+                std::this_thread::sleep_for(9500ms);
+                response.set_content(R"({"response":{"success":1,"user_id":)" + token.substr(5) + "}}",
+                                     "application/json");
+                return;
+            }
+            // Vouches for user 4004 a byte at a time, each well within the time-out and all of them far beyond it.
+            if (token == "trickling-token") {
+                response.set_chunked_content_provider(
+                    "application/json", [](std::size_t offset, httplib::DataSink& sink) {
+                        constexpr std::string_view reply = R"({"response":{"success":1,"user_id":4004}})";
+                        std::this_thread::sleep_for(100ms);
+                        if (offset < reply.size())
+                            sink.write(reply.data() + offset, 1);
+                        else
+                            sink.done();
+                        return true;
+                    });
+                return;
+            }
             const auto owner = owners.find(token);
             response.set_content(owner == owners.end()
                                      ? R"({"error":{"error_code":15,"error_msg":"Access denied: invalid token"}})"
@@ -188,6 +215,61 @@ TEST_F(BackendVk, TokensTurnedDownFromOneAddressLeaveTheOwnerFree)
     EXPECT_EQ(vk.questions().size(), asked);
     callingFrom.clear();
     EXPECT_EQ(withVk(device, 1001, "ana&token=+1 %").id(), device);
+}
+
+TEST_F(BackendVk, GivesUpWhenVksWholeReplyTakesLongerThanTheTimeOut)
+{
+    const int device = newPlayer("Ana");
+    const auto start = Clock::now();
+    EXPECT_TRUE(isRefused(withVk(device, 4004, "trickling-token"), 503));
+    EXPECT_LT(Clock::now() - start, 1s);
+}
+
+TEST_F(BackendVk, ChecksThatWaitForVkLeaveTheWorkersFree)
+{
+    options.providerTimeout = 10s;
+    restart();
+    std::vector<std::string> requests;
+    for (int index = 0; index < 16; ++index) {
+        const std::string path = "/users/sign-in-by-social-network";
+        const int vkUser = 3001 + index;
+        const std::string body = Json{
+            {"id", newPlayer("Player")},
+            {"vkontakteUserId", vkUser},
+            {"clientVersion", "5.0.0"},
+            {"vkontakteAccessToken",
+             at("late-", vkUser)}}.dump();
+        requests.push_back("PUT " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server->port()) +
+                           "\r\nAccess-Rnd: r\r\nAccess-Hash: " +
+                           signatureOf(server->signingKey(), "r", "PUT", server->url() + path, body) +
+                           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    }
+    const int player = newPlayer("Ana");
+    std::atomic<int> signedIn = 0;
+    std::atomic<int> busyAtOnce = 0;
+    std::vector<Clock::duration> honest;
+    {
+        std::vector<std::jthread> signIns;
+        for (std::size_t index = 0; index < requests.size(); ++index) {
+            signIns.emplace_back([&, index] {
+                const auto start = Clock::now();
+                Wire wire(server->port(), "127.0.1." + std::to_string(index + 2));
+                wire.write(requests[index]);
+                const std::string reply = wire.readAll();
+                signedIn += reply.starts_with("HTTP/1.1 200");
+                busyAtOnce += reply.starts_with("HTTP/1.1 503") && Clock::now() - start < 1s;
+            });
+        }
+        for (const auto end = Clock::now() + 9s; Clock::now() < end; std::this_thread::sleep_for(50ms)) {
+            const auto start = Clock::now();
+            EXPECT_EQ(get(at("/users/", player)).status, 200);
+            honest.push_back(Clock::now() - start);
+        }
+    }
+    std::ranges::sort(honest);
+    EXPECT_LT(honest[honest.size() * 99 / 100], 500ms) << honest.size() << " calls";
+    EXPECT_EQ(signedIn, VkTokens::mostChecksAtOnce);
+    EXPECT_EQ(busyAtOnce, 16 - VkTokens::mostChecksAtOnce);
 }
 
 TEST_F(BackendVk, TrustsOnlyACertificateThatTheSystemTrusts)

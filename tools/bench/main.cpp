@@ -30,7 +30,8 @@ constexpr auto usage = "usage: tarvelo-bench [--against PROGRAM] [REGEX]\n"
                        "Runs the benchmarks whose names match and prints their figures as one JSON object: each "
                        "figure with a limit as its measured value, the limit and whether it holds. Fails when one "
                        "does not. With --against, the server's calls a second are measured on another "
-                       "tarvelo-server program too, and ours may be no lower.\n";
+                       "tarvelo-server program too, and ours may be no lower. The server's calls are also timed from "
+                       "one address while 250 others send it unsigned 4 MiB reports.\n";
 
 using Figures = nlohmann::ordered_json;
 
@@ -72,15 +73,21 @@ Figures callRates(const std::string& other)
             const bench::CallRates rates = bench::callRates(program);
             kept->calls = std::max(kept->calls, rates.calls);
             kept->callsWithIdleConnections = std::max(kept->callsWithIdleConnections, rates.callsWithIdleConnections);
+            kept->honestP99MillisecondsDuringFlood =
+                round == 0 ? rates.honestP99MillisecondsDuringFlood
+                           : std::min(kept->honestP99MillisecondsDuringFlood, rates.honestP99MillisecondsDuringFlood);
         }
     }
     Figures figures = {
         {"server_calls_per_s", std::round(best.calls)},
         {"server_calls_per_s_with_15000_idle", std::round(best.callsWithIdleConnections)},
-        {"server_idle_slowdown_percent", std::round(100 * (1 - best.callsWithIdleConnections / best.calls))}};
+        {"server_idle_slowdown_percent", std::round(100 * (1 - best.callsWithIdleConnections / best.calls))},
+        {"server_honest_p99_ms_during_unsigned_flood", std::round(best.honestP99MillisecondsDuringFlood)}};
     if (!other.empty()) {
         figures["other_server_calls_per_s"] = std::round(bestOther.calls);
         figures["other_server_calls_per_s_with_15000_idle"] = std::round(bestOther.callsWithIdleConnections);
+        figures["other_server_honest_p99_ms_during_unsigned_flood"] =
+            std::round(bestOther.honestP99MillisecondsDuringFlood);
         figures["server_below_other_percent"] = std::round(100 * (1 - best.calls / bestOther.calls));
     }
     return figures;
@@ -93,6 +100,10 @@ int main(int argc, char** argv)
     // A client process of the calls-a-second benchmark.
     if (argc == 6 && std::string_view(argv[1]) == "--calls")
         return bench::makeCalls(std::atoi(argv[2]), argv[3], argv[4], std::atof(argv[5]));
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::fputs(usage, stdout);
+        return EXIT_SUCCESS;
+    }
     std::string other;
     if (argc > 2 && std::string_view(argv[1]) == "--against") {
         other = argv[2];
@@ -130,7 +141,9 @@ int main(int argc, char** argv)
          {{"push_move_p99_ms", 20}},
          [] { return Figures{{"push_move_p99_ms", bench::pushLatencyMilliseconds()}}; }},
         {"server calls a second, 8 client processes",
-         {{"server_idle_slowdown_percent", 20}, {"server_below_other_percent", 0}},
+         {{"server_idle_slowdown_percent", 20},
+          {"server_below_other_percent", 0},
+          {"server_honest_p99_ms_during_unsigned_flood", 500}},
          [&other] { return callRates(other); }},
     };
     Figures figures = Figures::object();

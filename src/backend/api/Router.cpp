@@ -78,6 +78,11 @@ Reply Router::answer(Request request) const
     return reply;
 }
 
+std::string Router::caller(const Request& head) const
+{
+    return callerOf(head, _options.trustedProxies);
+}
+
 Router::Screening Router::screen(Request head, std::optional<std::uint64_t> bodyLength) const
 {
     const Route* route = findRoute(head);

@@ -50,6 +50,8 @@ public:
     static std::size_t largestBody();
 
     Reply answer(Request request) const;
+    /// Who makes a call, as the throttles count callers, from its peer and its "X-Forwarded-For".
+    std::string caller(const Request& head) const;
 
 private:
     struct Route {

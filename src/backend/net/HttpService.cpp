@@ -369,7 +369,16 @@ private:
         _ticket.settle();
         _phase = Phase::Answering;
         _timer.cancel();
-        _service._workers.add([self = shared_from_this()] { self->answer(); });
+        // Calls wait their turn by caller, as the throttles count them, so that a flood from some delays no other.
+        Request head;
+        head.peerAddress = _peer;
+        const char* separator = "";
+        const auto [first, last] = _parser.get().equal_range("X-Forwarded-For");
+        for (const auto& line : std::ranges::subrange(first, last)) {
+            head.forwardedFor += separator + std::string(line.value());
+            separator = ", ";
+        }
+        _service._workers.add(_service._router.caller(head), [self = shared_from_this()] { self->answer(); });
     }
 
     /// Runs on a worker. Nothing else touches the connection meanwhile, so the reply goes out from here at once,

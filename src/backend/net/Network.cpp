@@ -201,6 +201,7 @@ void Network::listen(int listening, Admission::Kind kind, const Accepted& accept
     for (const auto& context : _contexts) {
         auto& door = *_doors.emplace_back(std::make_unique<Door>(*context, kind, accepted));
         door.acceptor.assign(protocol, Descriptor::checked(::dup(socket.number()), "Cannot listen").release());
+        door.acceptor.non_blocking(true);
         acceptNext(door);
     }
 }
@@ -216,10 +217,21 @@ void Network::acceptNext(Door& door)
             door.pause.async_wait([this, &door](boost::system::error_code) { acceptNext(door); });
             return;
         }
-        boost::system::error_code unknown;
-        const asio::ip::address peer = connection.remote_endpoint(unknown).address();
-        if (auto ticket = _admission.admit(door.kind, peer); ticket && !unknown)
-            door.accepted(std::move(connection), std::move(*ticket), peer.to_string());
+        // One accept to a pass of the event loop would let a flood of short connections hold a newcomer in the
+        // backlog behind hundreds of others, so the backlog is taken as it stands, up to a batch.
+        constexpr int batch = 64;
+        for (int taken = 1;; ++taken) {
+            boost::system::error_code unknown;
+            const asio::ip::address peer = connection.remote_endpoint(unknown).address();
+            if (auto ticket = _admission.admit(door.kind, peer); ticket && !unknown)
+                door.accepted(std::move(connection), std::move(*ticket), peer.to_string());
+            if (taken == batch)
+                break;
+            boost::system::error_code none;
+            connection = door.acceptor.accept(none);
+            if (!connection.is_open())
+                break;
+        }
         acceptNext(door);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "backend/Text.h"
 #include "backend/api/Refusal.h"
+#include "backend/net/WorkerPool.h"
 
 #include <QByteArray>
 #include <httplib.h>
@@ -9,6 +10,10 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace backend {
 namespace {
@@ -44,6 +49,59 @@ bool isLoopback(std::string_view authority)
     return host == "localhost";
 }
 
+/// Ends an exchange with VK that has not finished by its deadline. The library's own time-outs count the silence
+/// between two reads, so a VK that trickles its reply would hold the check for as long as it liked.
+class Cutoff {
+public:
+    Cutoff(httplib::Client& client, std::chrono::milliseconds timeout)
+        : _watch([this, &client, deadline = std::chrono::steady_clock::now() + timeout] {
+              std::unique_lock lock(_mutex);
+              if (_changed.wait_until(lock, deadline, [this] { return _done; }))
+                  return;
+              // A connection that is still being made cannot be shut yet, so the cut is repeated until it lands.
+              do
+                  client.stop();
+              while (!_changed.wait_for(lock, std::chrono::milliseconds(20), [this] { return _done; }));
+          })
+    {
+    }
+    ~Cutoff()
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            _done = true;
+        }
+        _changed.notify_all();
+        _watch.join();
+    }
+    Cutoff(const Cutoff&) = delete;
+    Cutoff& operator=(const Cutoff&) = delete;
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _done = false;
+    std::thread _watch;
+};
+
+/// A place among the checks that may run at once, given back when it goes.
+class CheckPlace {
+public:
+    explicit CheckPlace(std::atomic<int>& checking) : _checking(checking)
+    {
+        if (_checking.fetch_add(1) >= VkTokens::mostChecksAtOnce) {
+            _checking.fetch_sub(1);
+            throw Refusal(Status::Unavailable, "Too many VK sign-ins wait for VK; try again in a moment");
+        }
+    }
+    ~CheckPlace() { _checking.fetch_sub(1); }
+    CheckPlace(const CheckPlace&) = delete;
+    CheckPlace& operator=(const CheckPlace&) = delete;
+
+private:
+    std::atomic<int>& _checking;
+};
+
 } // namespace
 
 VkTokens::VkTokens(const ServerOptions& options)
@@ -70,9 +128,11 @@ VkTokens::VkTokens(const ServerOptions& options)
 /// limit.
 void VkTokens::confirm(const std::string& userToken, const std::string& userId, const std::string& caller)
 {
+    const CheckPlace place(_checking);
     const std::int64_t now = std::chrono::floor<std::chrono::seconds>(_clock()).time_since_epoch().count();
     if (const auto wait = _failedChecks.take(caller, now))
         throw Refusal::tooSoon("Too many tokens were turned down; try again later", *wait);
+    const WorkerPool::Aside aside;
     if (ownerOf(userToken) != userId)
         throw Refusal(Status::Forbidden, "The token belongs to another user");
     _failedChecks.refund(caller, now);
@@ -85,6 +145,7 @@ std::string VkTokens::ownerOf(const std::string& userToken) const
     client.set_connection_timeout(_timeout);
     client.set_read_timeout(_timeout);
     client.set_write_timeout(_timeout);
+    const Cutoff cutoff(client, _timeout);
     const auto answer = client.Get(_path + "/method/secure.checkToken?token=" + escaped(userToken) +
                                    "&access_token=" + escaped(_serviceToken) + "&v=" + std::string(apiVersion));
     if (!answer)
