@@ -469,26 +469,43 @@ TEST_F(ServerExposure, FramingBeyondItsAllowanceIsRefused)
     }
 }
 
-TEST_F(ServerExposure, UnfinishedBodiesStayWithinTheMemoryBudgets)
+TEST_F(ServerExposure, UnfinishedRequestsStayWithinTheMemoryBudgets)
 {
-    const ServerProcess standalone(folder.filePath("standalone").toStdString(), 4096, smallBudgets);
-    const double before = standalone.residentMib();
     constexpr std::size_t length = std::size_t{4} << 20;
-    const std::string request = "POST /logs HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(length) +
-                                "\r\n\r\n" + std::string(length - 1, 'x');
-    std::vector<Descriptor> held;
-    for (int address = 0; address < 4; ++address) {
-        for (int count = 0; count < Admission::mostFromOneAddress; ++count)
-            held.push_back(connectFrom(attacker(address), standalone.port));
+    std::string manyFields;
+    while (manyFields.size() < 15 * 1024)
+        manyFields += "a:\r\n";
+    const struct {
+        const char* attack;
+        std::string request;
+    } cases[] = {
+        {"bodies one byte short", "POST /logs HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(length) +
+                                      "\r\n\r\n" + std::string(length - 1, 'x')},
+        {"heads of many small fields", "POST /users HTTP/1.1\r\n" + manyFields + "Content-Length: 2\r\n\r\n{"},
+    };
+    for (const auto& [attack, request] : cases) {
+        const ServerProcess standalone(folder.filePath(attack).toStdString(), 4096, smallBudgets);
+        const double before = standalone.residentMib();
+        std::vector<Descriptor> held;
+        for (int address = 0; address < 4; ++address) {
+            for (int count = 0; count < Admission::mostFromOneAddress; ++count)
+                held.push_back(connectFrom(attacker(address), standalone.port));
+        }
+        pour(held, request, 20s);
+        double most = 0;
+        for (int sample = 0; sample < 10; ++sample, std::this_thread::sleep_for(200ms))
+            most = std::max(most, standalone.residentMib());
+        EXPECT_LT(most - before, budgetInAll + fixedBase) << attack;
+        if (request.size() < length)
+            continue;
+        // Bodies cost the server little time, so it has gone through them all by now.
+        const auto kept = std::ranges::count_if(held, [](const Descriptor& socket) {
+            pollfd watched{socket.number(), POLLIN, 0};
+            return ::poll(&watched, 1, 0) == 0;
+        });
+        EXPECT_LT(kept, 64) << "past the budgets a body is refused or shed, not kept";
+        EXPECT_EQ(standalone.honestCall("/settings"), "HTTP/1.1 200") << "an honest call still gets in";
     }
-    pour(held, request, 20s);
-    EXPECT_LT(standalone.residentMib() - before, budgetInAll + fixedBase);
-    const auto kept = std::ranges::count_if(held, [](const Descriptor& socket) {
-        pollfd watched{socket.number(), POLLIN, 0};
-        return ::poll(&watched, 1, 0) == 0;
-    });
-    EXPECT_LT(kept, 64) << "past the budgets a body is refused or shed, not kept";
-    EXPECT_EQ(standalone.honestCall("/settings"), "HTTP/1.1 200") << "an honest call still gets in";
 }
 
 TEST_F(ServerExposure, SlowReadersOfLargeRepliesStayWithinTheMemoryBudgets)

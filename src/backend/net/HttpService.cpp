@@ -46,6 +46,8 @@ constexpr int largeBlock = 128 * 1024;
 constexpr std::size_t framingAllowance = 64 * 1024;
 constexpr std::size_t smallestBodyBuffer = largeBlock;
 constexpr std::size_t largestForcedReply = 64 * 1024;
+/// What the parser and the heap spend on each field of a head beyond its text, as measured with many short fields.
+constexpr std::size_t costOfField = 160;
 /// RFC 2046 allows no longer boundary between the parts of a form.
 constexpr std::size_t longestBoundary = 70;
 
@@ -255,9 +257,10 @@ public:
           _peer(std::move(peer)),
           _share(service._memory, callerAt(_peer))
     {
-        _parser.header_limit(largestHead);
+        _parser.emplace();
+        _parser->header_limit(largestHead);
         // The route decides once the head is in.
-        _parser.body_limit(std::numeric_limits<std::uint64_t>::max());
+        _parser->body_limit(std::numeric_limits<std::uint64_t>::max());
     }
 
     /// Runs on the thread that accepted the connection: as nothing waits on it yet, its first steps may run
@@ -391,7 +394,7 @@ private:
         if (bytes <= _raw.capacity())
             return true;
         const std::size_t room = std::max(bytes, std::min(2 * _raw.capacity(), _mostBytes));
-        if (!hold(room, _parser.get().body().capacity()))
+        if (!hold(room, _parser->get().body().capacity()))
             return false;
         _raw.reserve(room);
         return true;
@@ -401,7 +404,7 @@ private:
     /// mapped apart, so what a body leaves behind goes back to the system.
     bool roomForBody(std::size_t bytes)
     {
-        std::string& body = _parser.get().body();
+        std::string& body = _parser->get().body();
         const std::size_t wanted = body.size() + bytes;
         if (wanted <= body.capacity())
             return true;
@@ -423,7 +426,7 @@ private:
                 return;
             }
             boost::system::error_code error;
-            const std::size_t used = _parser.put(asio::buffer(input.data() + parsed, input.size() - parsed), error);
+            const std::size_t used = _parser->put(asio::buffer(input.data() + parsed, input.size() - parsed), error);
             parsed += used;
             if (error == http::error::need_more)
                 break;
@@ -431,9 +434,9 @@ private:
                 refuse(unreadable(error == http::error::body_limit ? Status::TooLarge : Status::BadRequest));
                 return;
             }
-            if (_phase == Phase::Head && _parser.is_header_done() && !screen(parsed))
+            if (_phase == Phase::Head && _parser->is_header_done() && !screen(parsed))
                 return;
-            if (_parser.is_done()) {
+            if (_parser->is_done()) {
                 dispatch();
                 return;
             }
@@ -452,7 +455,7 @@ private:
         } else {
             _raw.assign(rest);
         }
-        hold(_raw.capacity(), _parser.get().body().capacity());
+        hold(_raw.capacity(), _parser->get().body().capacity());
         keepTime();
         awaitBytes();
     }
@@ -460,20 +463,25 @@ private:
     /// Decides from the head what the body may be, or refuses the call before its body is read.
     bool screen(std::size_t headBytes)
     {
-        const auto& head = _parser.get();
-        _headBytes = headBytes;
+        const auto& head = _parser->get();
         _request = headOf(head, _peer);
         _method = {_request.method == "PUT", _request.method == "HEAD"};
-        const auto length = _parser.content_length();
+        // The parser keeps each field apart, with its links, and the router's copy of what it reads.
+        _headBytes = 2 * headBytes + costOfField * static_cast<std::size_t>(std::distance(head.begin(), head.end()));
+        if (!hold(_raw.capacity(), 0)) {
+            refuse(busy());
+            return false;
+        }
+        const auto length = _parser->content_length();
         Router::Screening screening = _service._router.screen(_request, length ? std::optional(*length) : std::nullopt);
         if (screening.refusal) {
             refuse(std::move(*screening.refusal));
             return false;
         }
-        _parser.body_limit(screening.bodyLimit);
+        _parser->body_limit(screening.bodyLimit);
         _expectedBody = length ? static_cast<std::size_t>(*length) : screening.bodyLimit;
         _mostBytes = _headBytes + screening.bodyLimit + framingAllowance;
-        if (!_parser.is_done() && boost::beast::iequals(head[http::field::expect], "100-continue")) {
+        if (!_parser->is_done() && boost::beast::iequals(head[http::field::expect], "100-continue")) {
             constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
             ::send(_socket.native_handle(), goOn.data(), goOn.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         }
@@ -496,11 +504,11 @@ private:
     /// as far as the socket takes it.
     void answer()
     {
-        const Reply reply =
-            _share.isSpent() ? busy()
-                             : _service._protocol->answer(std::move(_request), _parser.get()[http::field::content_type],
-                                                          _parser.get().body());
-        std::string().swap(_parser.get().body());
+        const Reply reply = _share.isSpent() ? busy()
+                                             : _service._protocol->answer(std::move(_request),
+                                                                          _parser->get()[http::field::content_type],
+                                                                          _parser->get().body());
+        _parser.reset();
         _headBytes = 0;
         _reply = wireBytes(reply, _method);
         // A file that the budgets have no room for is not kept; a short reply, which may tell of a change that is
@@ -519,7 +527,7 @@ private:
     void refuse(const Reply& reply)
     {
         std::string().swap(_raw);
-        std::string().swap(_parser.get().body());
+        _parser.reset();
         _headBytes = 0;
         send(wireBytes(reply, _method));
     }
@@ -589,7 +597,7 @@ private:
         if (!isAnswering) {
             // What the connection held is free at once, not when the last of its handlers has run.
             std::string().swap(_raw);
-            std::string().swap(_parser.get().body());
+            _parser.reset();
             std::string().swap(_reply);
             _share.keep();
             _share.force(0);
@@ -608,7 +616,8 @@ private:
     Clock::time_point _accepted = Clock::now();
     Clock::time_point _lastProgress = _accepted;
     Clock::time_point _farewellFrom;
-    http::request_parser<DecodedBody> _parser;
+    /// Goes with what it holds once the request is answered or refused.
+    std::optional<http::request_parser<DecodedBody>> _parser;
     /// What has come and the parser has not taken yet.
     std::string _raw;
     /// Every byte that has come, framing included, and how many may come before the request is too large.
