@@ -52,6 +52,8 @@ void MemoryBudget::Share::apply(std::size_t bytes)
 
 bool MemoryBudget::Share::resize(std::size_t bytes)
 {
+    if (bytes == _held)
+        return true;
     std::function<void()> shed;
     {
         const std::scoped_lock lock(_budget._mutex);
@@ -72,6 +74,8 @@ bool MemoryBudget::Share::resize(std::size_t bytes)
 
 void MemoryBudget::Share::force(std::size_t bytes)
 {
+    if (bytes == _held)
+        return;
     const std::scoped_lock lock(_budget._mutex);
     apply(bytes);
 }
