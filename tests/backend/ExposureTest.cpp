@@ -19,6 +19,7 @@
 
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <thread>
 #include <tuple>
 
@@ -581,6 +582,21 @@ TEST_F(ServerExposure, AHeadMayTakeItsWhole16KiB)
     EXPECT_EQ(callWith({{"X-Padding", padding}}, "GET", "/settings").status, 200) << "a long header line";
     EXPECT_EQ(get("/settings?padding=" + padding).status, 200) << "a long target";
     EXPECT_TRUE(isRefused(callWith({{"X-Padding", padding + padding}}, "GET", "/settings"), 400)) << "a long head";
+}
+
+TEST_F(ServerExposure, AChunkedBodyIsReadWithoutItsFraming)
+{
+    const std::string body = R"({"player_name":"Chunky"})";
+    const std::string rest = body.substr(5);
+    std::ostringstream restSize;
+    restSize << std::hex << rest.size();
+    const Answer created = exchange("POST /users HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server->port()) +
+                                    "\r\nTransfer-Encoding: chunked\r\nAccess-Rnd: r\r\nAccess-Hash: " +
+                                    signatureOf(server->signingKey(), "r", "POST", server->url() + "/users", body) +
+                                    "\r\n\r\n5;part=first\r\n" + body.substr(0, 5) + "\r\n" + restSize.str() + "\r\n" +
+                                    rest + "\r\n0\r\nX-Trailer: yes\r\n\r\n");
+    ASSERT_EQ(created.status, 201) << created.body;
+    EXPECT_EQ(get(at("/users/", created.id())).json().at("player_name"), "Chunky");
 }
 
 TEST(MemoryBudget, RefusesWhatWouldPassEitherBudgetAndGivesBackWhatGoes)

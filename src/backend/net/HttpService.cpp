@@ -480,7 +480,7 @@ private:
         }
         _parser->body_limit(screening.bodyLimit);
         _expectedBody = length ? static_cast<std::size_t>(*length) : screening.bodyLimit;
-        _mostBytes = _headBytes + screening.bodyLimit + framingAllowance;
+        _mostBytes = headBytes + screening.bodyLimit + framingAllowance;
         if (!_parser->is_done() && boost::beast::iequals(head[http::field::expect], "100-continue")) {
             constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
             ::send(_socket.native_handle(), goOn.data(), goOn.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
