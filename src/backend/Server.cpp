@@ -72,7 +72,7 @@ struct Server::Parts {
     // Before the HTTP service, so that no chore runs while a call is being torn down with it.
     Housekeeping housekeeping{options.housekeepingInterval, options.log};
 
-    HttpService http{network, options.listenAddress, options.port, router};
+    HttpService http{network, options.listenAddress, options.port, router, options};
 };
 
 Server::Server(ServerOptions options) : _parts(std::make_unique<Parts>(std::move(options)))

@@ -47,6 +47,10 @@ struct ServerOptions {
     /// The oldest error reports and support logs go when all together are larger than this.
     int reportBytesKept = 16 << 20;
     PasswordCost passwordCost = PasswordCost::Standard;
+    /// The bytes that the HTTP connections may hold for requests and replies, those of one address, or one IPv6
+    /// network of 64 bits, and those of all together. Beyond them a call is answered 503.
+    std::size_t memoryPerAddress = std::size_t{64} << 20;
+    std::size_t memoryInAll = std::size_t{512} << 20;
     /// How often old rows and files are pruned.
     std::chrono::milliseconds housekeepingInterval{60'000};
 

@@ -34,6 +34,8 @@ void describeOptions(QCommandLineParser& parser)
         {"vk-service-token", "The service token of the app's VK application. Without it VK sign-in is refused.",
          "TOKEN"},
         {"device-limit", "How many devices may use one transfer code; 3 by default.", "N"},
+        {"memory-per-address", "MiB that the calls of one address may hold at once; 64 by default.", "MIB"},
+        {"memory-in-all", "MiB that all calls together may hold at once; 512 by default.", "MIB"},
         {"required-version", "Block apps older than this version.", "VERSION"},
         {"outdated-version", "Offer an update to apps at or below this version.", "VERSION"},
         {"update-link", "The page that the update offer opens.", "URL"},
@@ -64,6 +66,10 @@ backend::ServerOptions readOptions(const QCommandLineParser& parser)
     options.port = number("port", defaultPort, highestPort);
     options.pushPort = number("push-port", defaultPushPort + (options.testMode ? 1 : 0), highestPort);
     options.deviceLimit = number("device-limit", options.deviceLimit, std::numeric_limits<int>::max());
+    constexpr int largestMib = 1 << 20;
+    options.memoryPerAddress =
+        std::size_t(number("memory-per-address", int(options.memoryPerAddress >> 20), largestMib)) << 20;
+    options.memoryInAll = std::size_t(number("memory-in-all", int(options.memoryInAll >> 20), largestMib)) << 20;
     readText("listen", options.listenAddress);
     readText("public-url", options.publicUrl);
     readText("required-version", options.requiredVersion);

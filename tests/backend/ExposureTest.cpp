@@ -2,6 +2,7 @@
 
 #include "backend/Secrets.h"
 #include "backend/api/Signature.h"
+#include "backend/net/MemoryBudget.h"
 #include "backend/net/Network.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <thread>
+#include <tuple>
 
 namespace backend::testing {
 namespace {
@@ -29,9 +33,11 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint32_t honestAddress = 0x7f000001;
 
 /// A connection to a loopback port from the loopback address 127.0.N.M, as attackers on a shared network open them.
-Descriptor connectFrom(std::uint32_t source, int port)
+Descriptor connectFrom(std::uint32_t source, int port, int receiveBuffer = 0)
 {
     Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (receiveBuffer > 0)
+        ::setsockopt(socket.number(), SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     const int late = 1;
     // The port is then chosen at connect, so that thousands of connections do not run out of ports.
     ::setsockopt(socket.number(), IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late);
@@ -63,6 +69,45 @@ bool isClosed(const Descriptor& socket, std::chrono::milliseconds patience = 0ms
     while ((count = ::recv(socket.number(), bytes.data(), bytes.size(), MSG_DONTWAIT)) > 0) {
     }
     return count == 0 || (count < 0 && errno != EAGAIN);
+}
+
+/// Writes `bytes` to each socket as fast as it takes them, until all have them, the server has closed them or
+/// `patience` runs out.
+void pour(const std::vector<Descriptor>& sockets, std::string_view bytes, Clock::duration patience)
+{
+    std::vector<std::size_t> sent(sockets.size(), 0);
+    const auto end = Clock::now() + patience;
+    for (std::vector<pollfd> watched; Clock::now() < end; watched.clear()) {
+        for (std::size_t index = 0; index < sockets.size(); ++index) {
+            if (sent[index] < bytes.size())
+                watched.push_back({sockets[index].number(), POLLOUT, 0});
+        }
+        if (watched.empty())
+            return;
+        ::poll(watched.data(), watched.size(), 100);
+        for (std::size_t index = 0, next = 0; index < sockets.size(); ++index) {
+            if (sent[index] >= bytes.size() || watched[next++].revents == 0)
+                continue;
+            const std::size_t size = std::min<std::size_t>(bytes.size() - sent[index], 256 * 1024);
+            const ssize_t count =
+                ::send(sockets[index].number(), bytes.data() + sent[index], size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count > 0)
+                sent[index] += static_cast<std::size_t>(count);
+            else if (errno != EAGAIN)
+                sent[index] = bytes.size();
+        }
+    }
+}
+
+/// The status line of what the server has written to `socket` so far, or nothing.
+std::string statusOf(const Descriptor& socket, std::chrono::milliseconds patience)
+{
+    pollfd watched{socket.number(), POLLIN, 0};
+    std::array<char, 12> bytes{};
+    if (::poll(&watched, 1, static_cast<int>(patience.count())) <= 0)
+        return "";
+    const ssize_t count = ::recv(socket.number(), bytes.data(), bytes.size(), MSG_DONTWAIT);
+    return count > 0 ? std::string(bytes.data(), static_cast<std::size_t>(count)) : "";
 }
 
 void allowDescriptors(rlim_t count)
@@ -242,18 +287,29 @@ TEST(Admission, CountsAddressesAndNetworksAndKeepsRoomForHttp)
 /// `tarvelo-server` in a process of its own, as users run it, with at most `descriptors` open files.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::string& dataDir, rlim_t descriptors = 1024)
+    explicit ServerProcess(const std::string& dataDir, rlim_t descriptors = 1024,
+                           const std::vector<std::string>& options = {})
     {
         std::array<int, 2> output{};
         EXPECT_EQ(::pipe2(output.data(), O_CLOEXEC), 0);
         const std::string program = QCoreApplication::applicationDirPath().toStdString() + "/tarvelo-server";
+        std::vector<std::string> arguments = {program, "--data-dir", dataDir, "--port", "0", "--push-port", "0"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
         _pid = ::fork();
         if (_pid == 0) {
             const rlimit limit{descriptors, descriptors};
             ::setrlimit(RLIMIT_NOFILE, &limit);
             ::dup2(output[1], STDOUT_FILENO);
-            ::execl(program.c_str(), program.c_str(), "--data-dir", dataDir.c_str(), "--port", "0", "--push-port", "0",
-                    nullptr);
+            // A checking build keeps what is freed aside for a while, which would hide what the server holds.
+            const char* checks = std::getenv("ASAN_OPTIONS");
+            const std::string released =
+                std::string(checks ? checks : "") + ":quarantine_size_mb=0:allocator_release_to_os_interval_ms=0";
+            ::setenv("ASAN_OPTIONS", released.c_str(), 1);
+            ::execv(program.c_str(), argv.data());
             ::_exit(127);
         }
         ::close(output[1]);
@@ -288,14 +344,19 @@ public:
         return 0;
     }
 
+    /// The head of a signed GET.
+    std::string signedGet(const std::string& path) const
+    {
+        const std::string url = "http://127.0.0.1:" + std::to_string(port);
+        return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+               "\r\nAccess-Rnd: r\r\nAccess-Hash: " + signatureOf(key, "r", "GET", url + path, "") + "\r\n\r\n";
+    }
+
     /// A signed call from the honest address; returns the reply's status line.
     std::string honestCall(const std::string& path) const
     {
-        const std::string url = "http://127.0.0.1:" + std::to_string(port);
         const Descriptor socket = connectFrom(honestAddress, port);
-        writeTo(socket, "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                            "\r\nAccess-Rnd: r\r\nAccess-Hash: " + signatureOf(key, "r", "GET", url + path, "") +
-                            "\r\n\r\n");
+        writeTo(socket, signedGet(path));
         const timeval patience{5, 0};
         ::setsockopt(socket.number(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         std::array<char, 64> bytes{};
@@ -375,6 +436,210 @@ TEST_F(ServerExposure, LargeUnsignedBodiesCostNoMemory)
     }
     EXPECT_EQ(standalone.honestCall("/settings"), "HTTP/1.1 200");
     EXPECT_LT(standalone.residentMib(), 250) << "from " << before;
+}
+
+/// The budgets that the memory tests give a server, in MiB, and what it may hold besides: its threads, the database's
+/// cache, and the replies being built on the workers.
+const std::vector<std::string> smallBudgets = {"--memory-per-address", "32", "--memory-in-all", "64"};
+constexpr double budgetInAll = 64;
+constexpr double fixedBase = 48;
+
+TEST_F(ServerExposure, FramingBeyondItsAllowanceIsRefused)
+{
+    const ServerProcess standalone(folder.filePath("standalone").toStdString(), 1024, smallBudgets);
+    const double before = standalone.residentMib();
+    const std::string head = "POST /users HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const struct {
+        const char* framing;
+        std::string start;
+    } cases[] = {{"a chunk extension", head + "1;"}, {"a trailer", head + "1\r\n{\r\n0\r\nX-Trailer: "}};
+    const std::string endless(std::size_t{1} << 20, 'a');
+    for (const auto& [framing, start] : cases) {
+        const Descriptor socket = connectFrom(attacker(1), standalone.port);
+        writeTo(socket, start);
+        const auto began = Clock::now();
+        double most = 0;
+        std::string reply;
+        while (Clock::now() - began < 20s && reply.empty()) {
+            ::send(socket.number(), endless.data(), endless.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            most = std::max(most, standalone.residentMib());
+            reply = statusOf(socket, 10ms);
+        }
+        EXPECT_EQ(reply, "HTTP/1.1 413") << framing;
+        EXPECT_LT(most - before, budgetInAll + fixedBase) << framing;
+    }
+}
+
+TEST_F(ServerExposure, UnfinishedRequestsStayWithinTheMemoryBudgets)
+{
+    constexpr std::size_t length = std::size_t{4} << 20;
+    std::string manyFields;
+    while (manyFields.size() < 15 * 1024)
+        manyFields += "a:\r\n";
+    const struct {
+        const char* attack;
+        std::string request;
+    } cases[] = {
+        {"bodies one byte short", "POST /logs HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(length) +
+                                      "\r\n\r\n" + std::string(length - 1, 'x')},
+        {"heads of many small fields", "POST /users HTTP/1.1\r\n" + manyFields + "Content-Length: 2\r\n\r\n{"},
+    };
+    for (const auto& [attack, request] : cases) {
+        const ServerProcess standalone(folder.filePath(attack).toStdString(), 4096, smallBudgets);
+        const double before = standalone.residentMib();
+        std::vector<Descriptor> held;
+        for (int address = 0; address < 4; ++address) {
+            for (int count = 0; count < Admission::mostFromOneAddress; ++count)
+                held.push_back(connectFrom(attacker(address), standalone.port));
+        }
+        pour(held, request, 20s);
+        double most = 0;
+        for (int sample = 0; sample < 10; ++sample, std::this_thread::sleep_for(200ms))
+            most = std::max(most, standalone.residentMib());
+        EXPECT_LT(most - before, budgetInAll + fixedBase) << attack;
+        if (request.size() < length)
+            continue;
+        // Bodies cost the server little time, so it has gone through them all by now.
+        const auto kept = std::ranges::count_if(held, [](const Descriptor& socket) {
+            pollfd watched{socket.number(), POLLIN, 0};
+            return ::poll(&watched, 1, 0) == 0;
+        });
+        EXPECT_LT(kept, 64) << "past the budgets a body is refused or shed, not kept";
+        EXPECT_EQ(standalone.honestCall("/settings"), "HTTP/1.1 200") << "an honest call still gets in";
+    }
+}
+
+TEST_F(ServerExposure, SlowReadersOfLargeRepliesStayWithinTheMemoryBudgets)
+{
+    const int ana = newPlayer("Cy");
+    ASSERT_EQ(uploadSave(ana, std::string(15'000'000, 's'), 3).status, 200);
+    server.reset();
+    const ServerProcess standalone(options.dataDir.string(), 1024, smallBudgets);
+    const double before = standalone.residentMib();
+    std::vector<Descriptor> readers;
+    for (int index = 0; index < 64; ++index) {
+        readers.push_back(connectFrom(attacker(index % 2), standalone.port, 4096));
+        writeTo(readers.back(), standalone.signedGet(at("/saves/download/", ana)));
+    }
+    std::map<std::string, int> statuses;
+    const Descriptor* served = nullptr;
+    for (const Descriptor& reader : readers) {
+        const std::string status = statusOf(reader, 5000ms);
+        ++statuses[status];
+        if (status == "HTTP/1.1 200" && !served)
+            served = &reader;
+    }
+    ASSERT_TRUE(served);
+    EXPECT_GT(statuses["HTTP/1.1 503"], 32) << "past the budgets a reply is refused, not built";
+    EXPECT_LT(standalone.residentMib() - before, budgetInAll + fixedBase);
+
+    // Nobody reads on: each reply that is still being written stops for good, and goes 10 s later.
+    std::this_thread::sleep_for(11s);
+    const timeval patience{3, 0};
+    ::setsockopt(served->number(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::size_t received = 0;
+    bool ended = false;
+    for (std::array<char, 64 * 1024> bytes{}; !ended;) {
+        const ssize_t count = ::recv(served->number(), bytes.data(), bytes.size(), 0);
+        ended = count <= 0;
+        received += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+    }
+    EXPECT_LT(received, 15'000'000u) << "a reply that makes no progress for 10 s is dropped";
+}
+
+TEST_F(ServerExposure, NoMixOfConnectionsKeepsAnHonestCallOutUnderTheDescriptorLimit)
+{
+    const struct {
+        const char* attack;
+        int addresses;
+        int pushSockets;
+    } cases[] = {{"named push sockets and an idle call from each", 240, 3}, {"one idle call from each", 960, 0}};
+    for (const auto& [attack, addresses, pushSockets] : cases) {
+        const ServerProcess standalone(folder.filePath(attack).toStdString());
+        std::vector<Descriptor> held;
+        for (int address = 0; address < addresses; ++address) {
+            for (int count = 0; count < pushSockets; ++count) {
+                held.push_back(connectFrom(attacker(address), standalone.pushPort));
+                writeTo(held.back(), std::to_string(address * pushSockets + count + 1));
+            }
+            writeTo(held.emplace_back(connectFrom(attacker(address), standalone.port)), "P");
+        }
+        std::this_thread::sleep_for(300ms);
+        for (int round = 0; round < 3; ++round) {
+            const auto start = Clock::now();
+            EXPECT_EQ(standalone.honestCall("/settings"), "HTTP/1.1 200") << attack << round;
+            EXPECT_LT(Clock::now() - start, 2s) << attack;
+        }
+        const Descriptor push = connectFrom(honestAddress, standalone.pushPort);
+        writeTo(push, "7");
+        EXPECT_FALSE(isClosed(push, 300ms)) << attack << ": an honest push socket gets in too";
+    }
+}
+
+TEST_F(ServerExposure, AHeadMayTakeItsWhole16KiB)
+{
+    const std::string padding(12 * 1024, 'p');
+    EXPECT_EQ(callWith({{"X-Padding", padding}}, "GET", "/settings").status, 200) << "a long header line";
+    EXPECT_EQ(get("/settings?padding=" + padding).status, 200) << "a long target";
+    EXPECT_TRUE(isRefused(callWith({{"X-Padding", padding + padding}}, "GET", "/settings"), 400)) << "a long head";
+}
+
+TEST_F(ServerExposure, AChunkedBodyIsReadWithoutItsFraming)
+{
+    const std::string body = R"({"player_name":"Chunky"})";
+    const std::string rest = body.substr(5);
+    std::ostringstream restSize;
+    restSize << std::hex << rest.size();
+    const Answer created = exchange("POST /users HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server->port()) +
+                                    "\r\nTransfer-Encoding: chunked\r\nAccess-Rnd: r\r\nAccess-Hash: " +
+                                    signatureOf(server->signingKey(), "r", "POST", server->url() + "/users", body) +
+                                    "\r\n\r\n5;part=first\r\n" + body.substr(0, 5) + "\r\n" + restSize.str() + "\r\n" +
+                                    rest + "\r\n0\r\nX-Trailer: yes\r\n\r\n");
+    ASSERT_EQ(created.status, 201) << created.body;
+    EXPECT_EQ(get(at("/users/", created.id())).json().at("player_name"), "Chunky");
+}
+
+TEST(MemoryBudget, RefusesWhatWouldPassEitherBudgetAndGivesBackWhatGoes)
+{
+    const auto budget = std::make_shared<MemoryBudget>(100, 150);
+    MemoryBudget::Share first(budget, "a");
+    MemoryBudget::Share second(budget, "a");
+    EXPECT_TRUE(first.resize(60));
+    EXPECT_FALSE(second.resize(41)) << "the address has 40 left";
+    EXPECT_TRUE(second.resize(40));
+    {
+        MemoryBudget::Share other(budget, "b");
+        EXPECT_FALSE(other.resize(51)) << "all together have 50 left";
+        EXPECT_TRUE(other.resize(50));
+        EXPECT_TRUE(first.resize(10)) << "a share may always shrink";
+    }
+    EXPECT_EQ(budget->total(), 50u);
+    EXPECT_FALSE(second.isSpent());
+    second.force(200);
+    EXPECT_TRUE(first.isSpent()) << "a forced reply spends its address's budget";
+}
+
+TEST(MemoryBudget, AFullBudgetShedsTheOldestWaitingShareOfTheAddressThatHoldsTheMost)
+{
+    const auto budget = std::make_shared<MemoryBudget>(100, 150);
+    MemoryBudget::Share older(budget, "a");
+    MemoryBudget::Share newer(budget, "a");
+    MemoryBudget::Share fewer(budget, "b");
+    MemoryBudget::Share busy(budget, "c");
+    std::string shed;
+    for (auto [share, bytes, name] : {std::tuple{&older, 50, "older"}, {&newer, 50, "newer"}, {&fewer, 30, "fewer"}}) {
+        ASSERT_TRUE(share->resize(bytes));
+        share->await([&shed, name] { shed += name; });
+    }
+    ASSERT_TRUE(busy.resize(20)) << "all 150 are taken now";
+    MemoryBudget::Share newcomer(budget, "d");
+    EXPECT_TRUE(newcomer.resize(15));
+    EXPECT_EQ(shed, "older");
+    MemoryBudget::Share another(budget, "e");
+    EXPECT_FALSE(another.resize(10)) << "the shed bytes are not back yet, and the overdraft is spent";
+    older.force(0);
+    EXPECT_TRUE(another.resize(10));
+    EXPECT_EQ(shed, "older");
 }
 
 } // namespace

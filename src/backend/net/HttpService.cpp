@@ -1,13 +1,17 @@
 #include "backend/net/HttpService.h"
 
 #include "backend/Secrets.h"
+#include "backend/ServerOptions.h"
+#include "backend/api/Caller.h"
 #include "backend/api/Refusal.h"
 #include "backend/api/Router.h"
 #include "backend/net/Listening.h"
+#include "backend/net/MemoryBudget.h"
 #include "backend/net/Network.h"
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/buffers_range.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/status.hpp>
 #include <httplib.h>
@@ -33,17 +37,27 @@ constexpr auto longestExchange = 60s;
 constexpr auto longestPause = 10s;
 constexpr auto longestFarewell = 1s;
 /// Blocks this large are mapped apart from the heap, so that a burst of large bodies leaves nothing behind. Left to
-/// itself, the C library raises this bound to the largest block freed so far and keeps up to twice that unused in
-/// each thread's heap: after 16 uploads of 15 MiB a server held 330 MB, however long it waited.
-constexpr int largeBlock = 1 << 20;
+/// itself, the C library raises this bound, from this same start, to the largest block freed so far and keeps up to
+/// twice that unused in each thread's heap: after 16 uploads of 15 MiB a server held 330 MB, however long it waited.
+/// Bodies that grow past it are mapped apart too, so that strangers' unfinished bodies leave no heap behind either.
+constexpr int largeBlock = 128 * 1024;
 
-/// Lets the parser frame a body that is kept, as it came, with the rest of the request.
-struct FramedBody {
-    struct value_type {};
+/// Framing beyond the head and the body that a request may bring: chunk sizes, their extensions and a trailer.
+constexpr std::size_t framingAllowance = 64 * 1024;
+constexpr std::size_t smallestBodyBuffer = largeBlock;
+constexpr std::size_t largestForcedReply = 64 * 1024;
+/// What the parser and the heap spend on each field of a head beyond its text, as measured with many short fields.
+constexpr std::size_t costOfField = 160;
+/// RFC 2046 allows no longer boundary between the parts of a form.
+constexpr std::size_t longestBoundary = 70;
+
+/// The body as the parser decodes it, without its framing.
+struct DecodedBody {
+    using value_type = std::string;
 
     struct reader {
         template <bool isRequest, class Fields>
-        reader(http::header<isRequest, Fields>&, value_type&)
+        reader(http::header<isRequest, Fields>&, value_type& body) : _body(body)
         {
         }
         void init(const boost::optional<std::uint64_t>&, boost::system::error_code& error) { error = {}; }
@@ -51,9 +65,17 @@ struct FramedBody {
         std::size_t put(const Buffers& buffers, boost::system::error_code& error)
         {
             error = {};
-            return asio::buffer_size(buffers);
+            std::size_t count = 0;
+            for (const auto buffer : boost::beast::buffers_range_ref(buffers)) {
+                _body.append(static_cast<const char*>(buffer.data()), buffer.size());
+                count += buffer.size();
+            }
+            return count;
         }
         void finish(boost::system::error_code& error) { error = {}; }
+
+    private:
+        value_type& _body;
     };
 };
 
@@ -86,54 +108,63 @@ Reply unreadable(Status status)
     return Refusal(status, "The request cannot be read").reply();
 }
 
-/// A proxy may add its own header line rather than extend the client's, so the lines are read as one list, in order.
-std::string forwardedFor(const httplib::Request& http)
+Reply busy()
 {
-    std::string chain;
-    const std::size_t count = http.get_header_value_count("X-Forwarded-For");
-    for (std::size_t line = 0; line < count; ++line)
-        chain += (line == 0 ? "" : ", ") + http.get_header_value("X-Forwarded-For", line);
-    return chain;
+    Reply reply = Refusal(Status::Unavailable, "The server is busy").reply();
+    reply.retryAfterSeconds = 1;
+    return reply;
 }
 
-Request translated(const httplib::Request& http)
+/// The head's fields that the router reads. A proxy may add its own "X-Forwarded-For" line rather than extend the
+/// client's, so those lines are read as one list, in order.
+Request headOf(const http::request<DecodedBody>& head, const std::string& peer)
 {
     Request request;
-    request.method = http.method;
-    request.target = http.target;
-    request.host = http.get_header_value("Host");
-    request.accessRnd = http.get_header_value("Access-Rnd");
-    request.accessHash = http.get_header_value("Access-Hash");
-    request.dataHash = http.get_header_value("Data-Hash");
-    request.peerAddress = http.remote_addr;
-    request.forwardedFor = forwardedFor(http);
-    request.body = http.body;
-    for (const auto& [name, value] : http.params)
-        request.fields.emplace(name, value);
-    for (const auto& [name, part] : http.files)
-        request.fields.emplace(name, part.content);
+    request.method = head.method_string();
+    request.target = head.target();
+    request.host = head[http::field::host];
+    request.accessRnd = head["Access-Rnd"];
+    request.accessHash = head["Access-Hash"];
+    request.dataHash = head["Data-Hash"];
+    request.peerAddress = peer;
+    const auto [first, last] = head.equal_range("X-Forwarded-For");
+    for (auto line = first; line != last; ++line)
+        request.forwardedFor += (line == first ? "" : ", ") + std::string(line->value());
     return request;
 }
 
-/// Switches off the library's extras: no app uses them, and each lets a small request cost much memory.
-void keepPlain(httplib::Request& request)
+/// The form that a body holds, as the library reads it: only the two kinds of form are named, so that nothing else
+/// of the head reaches the library.
+std::optional<std::string> formType(std::string_view contentType)
 {
-    request.ranges.clear();
-    request.headers.erase("Content-Encoding");
-    request.headers.erase("Accept-Encoding");
-    // The router reads the target as it was written, so the library has a single route to match.
-    request.path = "/";
+    const std::string_view type = contentType.substr(0, contentType.find(';'));
+    if (boost::beast::iequals(type, "application/x-www-form-urlencoded"))
+        return std::string(type);
+    if (!boost::beast::iequals(type, "multipart/form-data"))
+        return "";
+    const auto start = contentType.find("boundary=");
+    if (start == std::string_view::npos)
+        return "";
+    std::string_view boundary = contentType.substr(start + 9);
+    boundary = boundary.substr(0, boundary.find(';'));
+    if (boundary.size() >= 2 && boundary.front() == '"' && boundary.back() == '"')
+        boundary = boundary.substr(1, boundary.size() - 2);
+    if (boundary.empty() || boundary.size() > longestBoundary)
+        return std::nullopt;
+    return "multipart/form-data; boundary=" + std::string(boundary);
 }
 
-/// A request that has arrived whole, as the library reads it. What the library writes is not needed.
-class ArrivedRequest : public httplib::Stream {
+/// A request's body behind a short head of the library's own, as the library reads it. What it writes is not needed.
+class ArrivedBody : public httplib::Stream {
 public:
-    ArrivedRequest(std::string_view bytes, std::string peer) : _unread(bytes), _peer(std::move(peer)) {}
+    ArrivedBody(std::string head, std::string_view body) : _head(std::move(head)), _unread(_head), _body(body) {}
 
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
     ssize_t read(char* bytes, size_t size) override
     {
+        if (_unread.empty())
+            std::swap(_unread, _body);
         const std::size_t count = _unread.copy(bytes, size);
         _unread.remove_prefix(count);
         return static_cast<ssize_t>(count);
@@ -141,19 +172,21 @@ public:
     ssize_t write(const char*, size_t size) override { return static_cast<ssize_t>(size); }
     void get_remote_ip_and_port(std::string& ip, int& port) const override
     {
-        ip = _peer;
+        ip.clear();
         port = 0;
     }
     void get_local_ip_and_port(std::string&, int&) const override {}
     socket_t socket() const override { return -1; }
 
 private:
+    std::string _head;
     std::string_view _unread;
-    std::string _peer;
+    std::string_view _body;
 };
 
 /// What became of the request that this thread is reading.
 struct Outcome {
+    Request* request = nullptr;
     std::optional<Reply> reply;
     int status = static_cast<int>(Status::BadRequest);
 };
@@ -162,13 +195,25 @@ thread_local Outcome outcome;
 
 } // namespace
 
-/// Reads a request that has arrived whole into the router's terms, with the library's parser of queries and forms.
+/// Reads the fields of a request's query and form with the library's parsers. The head has been read already, with
+/// its own limits; the library sees only the method and the form's type.
 class HttpService::Protocol : private httplib::Server {
 public:
     explicit Protocol(const Router& router)
     {
-        const Handler answer = [&router](const httplib::Request& request, httplib::Response&) {
-            outcome.reply = router.answer(translated(request));
+        const Handler answer = [&router](const httplib::Request& form, httplib::Response&) {
+            Request& request = *outcome.request;
+            httplib::Params query;
+            if (const auto start = request.target.find('?'); start != std::string::npos)
+                httplib::detail::parse_query_text(request.target.substr(start + 1), query);
+            request.body = form.body;
+            for (const auto& [name, value] : query)
+                request.fields.emplace(name, value);
+            for (const auto& [name, value] : form.params)
+                request.fields.emplace(name, value);
+            for (const auto& [name, part] : form.files)
+                request.fields.emplace(name, part.content);
+            outcome.reply = router.answer(std::move(request));
         };
         Get("/", answer).Post("/", answer).Put("/", answer).Delete("/", answer);
         set_payload_max_length(Router::largestBody());
@@ -176,13 +221,20 @@ public:
             [](const httplib::Request&, httplib::Response& response) { outcome.status = response.status; });
     }
 
-    Reply answer(std::string_view bytes, const std::string& peer)
+    Reply answer(Request request, std::string_view contentType, std::string_view body)
     {
         outcome = {};
-        ArrivedRequest stream(bytes, peer);
+        outcome.request = &request;
+        const auto form = formType(contentType);
+        if (!form)
+            return unreadable(Status::BadRequest);
+        std::string head = request.method + " / HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+        if (!form->empty())
+            head += "Content-Type: " + *form + "\r\n";
+        ArrivedBody stream(head + "\r\n", body);
         bool closed = false;
         try {
-            process_request(stream, true, closed, keepPlain);
+            process_request(stream, true, closed, [](httplib::Request&) {});
         } catch (const std::exception&) {
             // Only a request that is not HTTP makes the library throw.
         }
@@ -193,7 +245,8 @@ public:
 };
 
 /// One connection, from its accept to its close: the request is read as it comes, within its time limits, and
-/// the reply written once the router has it. Every step but the answering runs on a network thread.
+/// the reply written once the router has it. Every step but the answering runs on a network thread. Whatever the
+/// connection holds, framing and reply included, counts against its caller's memory budget.
 class HttpService::Exchange : public std::enable_shared_from_this<Exchange> {
 public:
     Exchange(HttpService& service, tcp::socket socket, Admission::Ticket ticket, std::string peer)
@@ -201,11 +254,13 @@ public:
           _socket(std::move(socket)),
           _ticket(std::move(ticket)),
           _timer(_socket.get_executor()),
-          _peer(std::move(peer))
+          _peer(std::move(peer)),
+          _share(service._memory, callerAt(_peer))
     {
-        _parser.header_limit(largestHead);
+        _parser.emplace();
+        _parser->header_limit(largestHead);
         // The route decides once the head is in.
-        _parser.body_limit(std::numeric_limits<std::uint64_t>::max());
+        _parser->body_limit(std::numeric_limits<std::uint64_t>::max());
     }
 
     /// Runs on the thread that accepted the connection: as nothing waits on it yet, its first steps may run
@@ -256,19 +311,28 @@ private:
         });
     }
 
+    /// From the first wait on, the connection may make room for others, for its descriptor or for its memory: only
+    /// a request that does not come whole with its accept waits, and only a reply that the socket does not take at
+    /// once.
+    void mayBeShed()
+    {
+        if (_mayBeShed)
+            return;
+        _mayBeShed = true;
+        const auto shed = [weak = weak_from_this(), executor = _socket.get_executor()] {
+            asio::post(executor, [weak] {
+                if (const auto self = weak.lock(); self && self->_phase != Phase::Answering)
+                    self->close();
+            });
+        };
+        _ticket.await(shed);
+        _share.await(shed);
+    }
+
     void awaitBytes()
     {
-        if (!_mayBeShed && (_phase == Phase::Head || _phase == Phase::Body)) {
-            // Only a request that does not come with its accept waits, and only then may it make room for others.
-            _mayBeShed = true;
-            _ticket.await([weak = weak_from_this(), executor = _socket.get_executor()] {
-                asio::post(executor, [weak] {
-                    if (const auto self = weak.lock();
-                        self && (self->_phase == Phase::Head || self->_phase == Phase::Body))
-                        self->close();
-                });
-            });
-        }
+        if (_phase == Phase::Head || _phase == Phase::Body)
+            mayBeShed();
         _socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](boost::system::error_code error) {
             if (error)
                 self->close();
@@ -276,6 +340,10 @@ private:
                 self->receive();
         });
     }
+
+    /// Holds what the connection keeps now, with room for `raw` unparsed bytes and a body of `body`, if the budgets
+    /// allow it.
+    bool hold(std::size_t raw, std::size_t body) { return _share.resize(_headBytes + raw + body + _reply.capacity()); }
 
     void receive()
     {
@@ -289,7 +357,7 @@ private:
             awaitBytes();
             return;
         }
-        const bool cut = error && _phase != Phase::Farewell && !_bytes.empty();
+        const bool cut = error && _phase != Phase::Farewell && _received > 0;
         if (error) {
             // A peer that stopped writing half-way may still read why it is refused.
             if (cut)
@@ -303,60 +371,117 @@ private:
             awaitBytes();
             return;
         }
-        _bytes.append(chunk.data(), count);
-        parse();
+        _received += count;
+        if (_received > _mostBytes) {
+            refuse(unreadable(_phase == Phase::Head ? Status::BadRequest : Status::TooLarge));
+            return;
+        }
+        std::string_view input(chunk.data(), count);
+        if (!_raw.empty()) {
+            if (!keepUnparsed(_raw.size() + count)) {
+                refuse(busy());
+                return;
+            }
+            _raw.append(input);
+            input = _raw;
+        }
+        parse(input);
     }
 
-    void parse()
+    /// Makes room for `bytes` that the parser has not taken yet, within the budgets.
+    bool keepUnparsed(std::size_t bytes)
     {
-        while (_parsed < _bytes.size()) {
+        if (bytes <= _raw.capacity())
+            return true;
+        const std::size_t room = std::max(bytes, std::min(2 * _raw.capacity(), _mostBytes));
+        if (!hold(room, _parser->get().body().capacity()))
+            return false;
+        _raw.reserve(room);
+        return true;
+    }
+
+    /// Makes room in the body for `bytes` more, within the budgets. Past the C library's threshold each buffer is
+    /// mapped apart, so what a body leaves behind goes back to the system.
+    bool roomForBody(std::size_t bytes)
+    {
+        std::string& body = _parser->get().body();
+        const std::size_t wanted = body.size() + bytes;
+        if (wanted <= body.capacity())
+            return true;
+        const std::size_t room =
+            std::max(wanted, std::min(std::max(2 * body.capacity(), smallestBodyBuffer), _expectedBody));
+        if (!hold(_raw.capacity(), room))
+            return false;
+        body.reserve(room);
+        return _share.resize(_headBytes + _raw.capacity() + body.capacity());
+    }
+
+    /// Parses what has come, from the thread's buffer or from what was kept of the last time.
+    void parse(std::string_view input)
+    {
+        std::size_t parsed = 0;
+        while (parsed < input.size()) {
+            if (_phase == Phase::Body && !roomForBody(input.size() - parsed)) {
+                refuse(busy());
+                return;
+            }
             boost::system::error_code error;
-            const std::size_t used = _parser.put(asio::buffer(_bytes.data() + _parsed, _bytes.size() - _parsed), error);
-            _parsed += used;
+            const std::size_t used = _parser->put(asio::buffer(input.data() + parsed, input.size() - parsed), error);
+            parsed += used;
             if (error == http::error::need_more)
                 break;
             if (error) {
                 refuse(unreadable(error == http::error::body_limit ? Status::TooLarge : Status::BadRequest));
                 return;
             }
-            if (_phase == Phase::Head && _parser.is_header_done() && !screen())
+            if (_phase == Phase::Head && _parser->is_header_done() && !screen(parsed))
                 return;
-            if (_parser.is_done()) {
+            if (_parser->is_done()) {
                 dispatch();
                 return;
             }
             if (used == 0)
                 break;
         }
+        // What the parser has taken is kept in the head's fields or the body; only the rest is kept here.
+        const std::string_view rest = input.substr(parsed);
+        if (rest.empty()) {
+            std::string().swap(_raw);
+        } else if (rest.data() == _raw.data() + parsed) {
+            _raw.erase(0, parsed);
+        } else if (!keepUnparsed(rest.size())) {
+            refuse(busy());
+            return;
+        } else {
+            _raw.assign(rest);
+        }
+        hold(_raw.capacity(), _parser->get().body().capacity());
         keepTime();
         awaitBytes();
     }
 
     /// Decides from the head what the body may be, or refuses the call before its body is read.
-    bool screen()
+    bool screen(std::size_t headBytes)
     {
-        const auto& head = _parser.get();
-        Request request;
-        request.method = head.method_string();
-        request.target = head.target();
-        request.host = head[http::field::host];
-        request.accessRnd = head["Access-Rnd"];
-        request.accessHash = head["Access-Hash"];
-        request.dataHash = head["Data-Hash"];
-        request.peerAddress = _peer;
-        request.forwardedFor = head["X-Forwarded-For"];
-        _method = {request.method == "PUT", request.method == "HEAD"};
-        const auto length = _parser.content_length();
-        Router::Screening screening =
-            _service._router.screen(std::move(request), length ? std::optional(*length) : std::nullopt);
+        const auto& head = _parser->get();
+        _request = headOf(head, _peer);
+        _method = {_request.method == "PUT", _request.method == "HEAD"};
+        // The parser keeps each field apart, with its links, and the router's copy of what it reads.
+        _headBytes = 2 * headBytes + costOfField * static_cast<std::size_t>(std::distance(head.begin(), head.end()));
+        if (!hold(_raw.capacity(), 0)) {
+            refuse(busy());
+            return false;
+        }
+        const auto length = _parser->content_length();
+        Router::Screening screening = _service._router.screen(_request, length ? std::optional(*length) : std::nullopt);
         if (screening.refusal) {
             refuse(std::move(*screening.refusal));
             return false;
         }
-        _parser.body_limit(screening.bodyLimit);
-        if (length)
-            _bytes.reserve(_parsed + *length);
-        if (!_parser.is_done() && boost::beast::iequals(head[http::field::expect], "100-continue")) {
+        _parser->body_limit(screening.bodyLimit);
+        _expectedBody = length ? static_cast<std::size_t>(*length) : screening.bodyLimit;
+        _mostBytes = headBytes + screening.bodyLimit + framingAllowance;
+        if (!_parser->is_done() && boost::beast::iequals(head[http::field::expect], "100-continue")) {
             constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
             ::send(_socket.native_handle(), goOn.data(), goOn.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         }
@@ -367,6 +492,9 @@ private:
     void dispatch()
     {
         _ticket.settle();
+        _share.keep();
+        _mayBeShed = false;
+        std::string().swap(_raw);
         _phase = Phase::Answering;
         _timer.cancel();
         // Calls wait their turn by caller, as the throttles count them, so that a flood from some delays no other.
@@ -385,9 +513,18 @@ private:
     /// as far as the socket takes it.
     void answer()
     {
-        const Reply reply = _service._protocol->answer(_bytes, _peer);
-        std::string().swap(_bytes);
+        const Reply reply = _share.isSpent() ? busy()
+                                             : _service._protocol->answer(std::move(_request),
+                                                                          _parser->get()[http::field::content_type],
+                                                                          _parser->get().body());
+        _parser.reset();
+        _headBytes = 0;
         _reply = wireBytes(reply, _method);
+        // A file that the budgets have no room for is not kept; a short reply, which may tell of a change that is
+        // done, goes out in any case and overdraws them a little.
+        if (!_share.resize(_reply.capacity()) && _reply.size() > largestForcedReply)
+            _reply = wireBytes(busy(), _method);
+        _share.force(_reply.capacity());
         const ssize_t sent = ::send(_socket.native_handle(), _reply.data(), _reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         _sent = sent > 0 ? static_cast<std::size_t>(sent) : 0;
         // The client reads up to the end of the stream, so that goes out with the reply too.
@@ -396,11 +533,18 @@ private:
         asio::post(_socket.get_executor(), [self = shared_from_this()] { self->sendRest(); });
     }
 
-    void refuse(const Reply& reply) { send(wireBytes(reply, _method)); }
+    void refuse(const Reply& reply)
+    {
+        std::string().swap(_raw);
+        _parser.reset();
+        _headBytes = 0;
+        send(wireBytes(reply, _method));
+    }
 
     void send(std::string bytes)
     {
         _reply = std::move(bytes);
+        _share.force(_reply.capacity());
         _sent = 0;
         sendRest();
     }
@@ -414,6 +558,8 @@ private:
             const std::size_t count =
                 _socket.write_some(asio::buffer(_reply.data() + _sent, _reply.size() - _sent), error);
             if (error == asio::error::would_block || error == asio::error::try_again) {
+                // A reader that keeps the reply waiting may make room for others, and has 10 s for each step.
+                mayBeShed();
                 keepTime();
                 _socket.async_wait(tcp::socket::wait_write,
                                    [self = shared_from_this()](boost::system::error_code waited) {
@@ -440,7 +586,8 @@ private:
         boost::system::error_code ignored;
         _socket.shutdown(tcp::socket::shutdown_send, ignored);
         std::string().swap(_reply);
-        std::string().swap(_bytes);
+        std::string().swap(_raw);
+        _share.force(0);
         _phase = Phase::Farewell;
         _farewellFrom = Clock::now();
         keepTime();
@@ -451,11 +598,19 @@ private:
     {
         if (_phase == Phase::Closed)
             return;
-        _phase = Phase::Closed;
+        const bool isAnswering = std::exchange(_phase, Phase::Closed) == Phase::Answering;
         _ticket.settle();
         _timer.cancel();
         boost::system::error_code ignored;
         _socket.close(ignored);
+        if (!isAnswering) {
+            // What the connection held is free at once, not when the last of its handlers has run.
+            std::string().swap(_raw);
+            _parser.reset();
+            std::string().swap(_reply);
+            _share.keep();
+            _share.force(0);
+        }
     }
 
     HttpService& _service;
@@ -465,20 +620,31 @@ private:
     bool _timerWaits = false;
     bool _mayBeShed = false;
     std::string _peer;
+    MemoryBudget::Share _share;
     Phase _phase = Phase::Head;
     Clock::time_point _accepted = Clock::now();
     Clock::time_point _lastProgress = _accepted;
     Clock::time_point _farewellFrom;
-    http::request_parser<FramedBody> _parser;
-    std::string _bytes;
-    std::size_t _parsed = 0;
+    /// Goes with what it holds once the request is answered or refused.
+    std::optional<http::request_parser<DecodedBody>> _parser;
+    /// What has come and the parser has not taken yet.
+    std::string _raw;
+    /// Every byte that has come, framing included, and how many may come before the request is too large.
+    std::size_t _received = 0;
+    std::size_t _mostBytes = largestHead + framingAllowance;
+    std::size_t _headBytes = 0;
+    std::size_t _expectedBody = 0;
+    Request _request;
     Method _method;
     std::string _reply;
     std::size_t _sent = 0;
 };
 
-HttpService::HttpService(Network& network, const std::string& address, int port, const Router& router)
-    : _router(router), _protocol(std::make_unique<Protocol>(router))
+HttpService::HttpService(Network& network, const std::string& address, int port, const Router& router,
+                         const ServerOptions& options)
+    : _router(router),
+      _memory(std::make_shared<MemoryBudget>(options.memoryPerAddress, options.memoryInAll)),
+      _protocol(std::make_unique<Protocol>(router))
 {
     ::mallopt(M_MMAP_THRESHOLD, largeBlock);
     Descriptor listening = listenOn(address, port);

@@ -20,9 +20,9 @@ using asio::ip::tcp;
 /// For the database, its journal, the log, the mail outbox and the listening sockets.
 constexpr std::size_t descriptorsKept = 64;
 constexpr auto pauseWhenOutOfDescriptors = 20ms;
-/// How far down the waiting connections, oldest first, a newcomer looks for one to shed. Quiet addresses may hold the
-/// oldest ones; below this many the search reaches every connection, and beyond it each newcomer still costs only a
-/// few microseconds.
+/// How far down the addresses, those that hold the most first, a newcomer looks for a connection to shed. Only those
+/// that are all busy answering are passed over, and beyond this many each newcomer still costs only a few
+/// microseconds.
 constexpr int sheddingSearch = 4096;
 /// Each thread that watches a listening socket is woken by every connection, so more than two cost more than
 /// they bring: measured with eight busy callers, two answered 10 % more calls than four and 20 % more than eight.
@@ -35,7 +35,7 @@ std::size_t index(Admission::Kind kind)
 
 } // namespace
 
-Admission::Ticket::Ticket(Admission& admission, Kind kind, std::map<std::string, int>::iterator place)
+Admission::Ticket::Ticket(Admission& admission, Kind kind, Place place)
     : _admission(&admission), _kind(kind), _place(place)
 {
 }
@@ -59,8 +59,12 @@ Admission::Ticket::~Ticket()
 void Admission::Ticket::await(std::function<void()> shed)
 {
     const std::scoped_lock lock(_admission->_mutex);
-    _waiting = std::make_shared<Waiting>(Waiting{_place, index(_kind), std::move(shed), {}, true});
-    auto& waiting = _admission->_waiting[index(_kind)];
+    if (_waiting)
+        _admission->unlist(*_waiting);
+    const std::size_t kindIndex = index(_kind);
+    _waiting =
+        std::make_shared<Waiting>(Waiting{_place, kindIndex, std::move(shed), _admission->_nextOrder++, {}, true});
+    auto& waiting = _place->second.waiting[kindIndex];
     _waiting->position = waiting.insert(waiting.end(), _waiting);
 }
 
@@ -88,22 +92,22 @@ std::optional<Admission::Ticket> Admission::admit(Kind kind, const asio::ip::add
     {
         const std::scoped_lock lock(_mutex);
         const std::size_t kindIndex = index(kind);
-        const auto held = _fromAddress[kindIndex].find(address);
-        const int holds = held == _fromAddress[kindIndex].end() ? 0 : held->second;
+        const auto held = _addresses.find(address);
+        const int holds = held == _addresses.end() ? 0 : held->second.holds[kindIndex];
         if (holds >= mostFromOneAddress)
             return std::nullopt;
         const bool pushIsFull = kind == Kind::Push && _open[1] >= _mostPushSockets;
         if (pushIsFull || _open[0] + _open[1] >= _mostConnections) {
             // The shed connection gives its place back once its thread has closed it, so the newcomer briefly
-            // overdraws the room that is kept for the database and the files.
-            shed = shedFor(kindIndex, holds);
-            if (!shed && !pushIsFull)
-                shed = shedFor(1 - kindIndex, holds);
+            // overdraws the room that is kept for the database and the files. A push socket may only take the place
+            // of another, so that HTTP keeps its quarter.
+            const bool kinds[2] = {!pushIsFull, true};
+            shed = shedFor(kinds, held == _addresses.end() ? 0 : held->second.total());
             if (!shed)
                 return std::nullopt;
         }
-        auto place = _fromAddress[kindIndex].try_emplace(address, 0).first;
-        ++place->second;
+        const auto place = _addresses.try_emplace(address).first;
+        recount(place, kindIndex, 1);
         ++_open[kindIndex];
         ticket.emplace(Ticket(*this, kind, place));
     }
@@ -112,14 +116,33 @@ std::optional<Admission::Ticket> Admission::admit(Kind kind, const asio::ip::add
     return ticket;
 }
 
-std::function<void()> Admission::shedFor(std::size_t kindIndex, int newcomerHolds)
+void Admission::recount(Place place, std::size_t kindIndex, int change)
 {
-    auto& waiting = _waiting[kindIndex];
+    Address& address = place->second;
+    if (address.total() > 0)
+        _ranking.erase({address.total(), &place->first});
+    address.holds[kindIndex] += change;
+    if (address.total() > 0)
+        _ranking.insert({address.total(), &place->first});
+}
+
+std::function<void()> Admission::shedFor(const bool (&kinds)[2], int newcomerHolds)
+{
     int searched = 0;
-    for (auto each = waiting.begin(); each != waiting.end() && searched < sheddingSearch; ++each, ++searched) {
-        if ((*each)->place->second > newcomerHolds + 1) {
-            std::function<void()> shed = std::move((*each)->shed);
-            unlist(**each);
+    for (auto each = _ranking.rbegin(); each != _ranking.rend() && searched < sheddingSearch; ++each, ++searched) {
+        // Among addresses that hold as many, the newcomer's takes its turn as well.
+        if (each->first < newcomerHolds || each->first == 0)
+            break;
+        Address& address = _addresses.find(*each->second)->second;
+        std::shared_ptr<Waiting> oldest;
+        for (std::size_t kind = 0; kind < 2; ++kind) {
+            auto& waiting = address.waiting[kind];
+            if (kinds[kind] && !waiting.empty() && (!oldest || waiting.front()->order < oldest->order))
+                oldest = waiting.front();
+        }
+        if (oldest) {
+            std::function<void()> shed = std::move(oldest->shed);
+            unlist(*oldest);
             return shed;
         }
     }
@@ -129,15 +152,16 @@ std::function<void()> Admission::shedFor(std::size_t kindIndex, int newcomerHold
 void Admission::unlist(Waiting& waiting)
 {
     if (std::exchange(waiting.listed, false))
-        _waiting[waiting.kindIndex].erase(waiting.position);
+        waiting.place->second.waiting[waiting.kindIndex].erase(waiting.position);
 }
 
-void Admission::giveBack(Kind kind, std::map<std::string, int>::iterator place)
+void Admission::giveBack(Kind kind, Place place)
 {
     const std::scoped_lock lock(_mutex);
     --_open[index(kind)];
-    if (--place->second == 0)
-        _fromAddress[index(kind)].erase(place);
+    recount(place, index(kind), -1);
+    if (place->second.total() == 0)
+        _addresses.erase(place);
 }
 
 /// A thread's watch on a listening socket, and what to do with its connections.

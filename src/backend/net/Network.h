@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -16,9 +17,9 @@ namespace backend {
 
 /// Counts the connections that the server holds and turns away those beyond its caps: so many from one address, or
 /// one IPv6 network of 64 bits, and so many in all, below the descriptors that the process may open. Push sockets
-/// never take the room that is kept for HTTP. When all the room is taken, a newcomer from an address that holds few
-/// connections sheds the oldest one, still waiting for its request or its id, of an address that holds more: a few
-/// addresses at their caps cannot keep everyone else out.
+/// never take the room that is kept for HTTP. When all the room is taken, a newcomer ends the oldest connection of
+/// the address that holds the most, if that is no fewer than the newcomer's own address holds: any number of
+/// addresses, with any mix of requests, replies and push sockets, cannot keep a newcomer out.
 class Admission {
 public:
     enum class Kind { Http, Push };
@@ -26,6 +27,8 @@ public:
 
 private:
     struct Waiting;
+    struct Address;
+    using Place = std::map<std::string, Address>::iterator;
 
 public:
     /// Gives its place back when it goes.
@@ -37,16 +40,16 @@ public:
 
         /// Until `settle`, the connection may be shed for a newcomer; `shed` then ends it, from any thread.
         void await(std::function<void()> shed);
-        /// The connection has sent its request or its id, and is kept.
+        /// The connection is busy and may not be shed until it awaits again.
         void settle();
 
     private:
         friend class Admission;
-        Ticket(Admission& admission, Kind kind, std::map<std::string, int>::iterator place);
+        Ticket(Admission& admission, Kind kind, Place place);
 
         Admission* _admission;
         Kind _kind;
-        std::map<std::string, int>::iterator _place;
+        Place _place;
         std::shared_ptr<Waiting> _waiting;
     };
 
@@ -57,25 +60,37 @@ public:
 
 private:
     struct Waiting {
-        std::map<std::string, int>::iterator place;
+        Place place;
         std::size_t kindIndex;
         std::function<void()> shed;
+        std::uint64_t order;
         std::list<std::shared_ptr<Waiting>>::iterator position;
         bool listed = false;
     };
 
-    void giveBack(Kind kind, std::map<std::string, int>::iterator place);
+    struct Address {
+        int holds[2] = {0, 0};
+        /// Its connections of each kind that may be shed, oldest first.
+        std::list<std::shared_ptr<Waiting>> waiting[2];
+        int total() const { return holds[0] + holds[1]; }
+    };
+
+    void giveBack(Kind kind, Place place);
     void unlist(Waiting& waiting);
-    /// Picks a connection to end for a newcomer from an address that holds `newcomerHolds`, or none.
-    std::function<void()> shedFor(std::size_t kindIndex, int newcomerHolds);
+    /// Moves `place` in the ranking when it holds `change` more or fewer connections.
+    void recount(Place place, std::size_t kindIndex, int change);
+    /// Picks a connection of a kind that `kinds` allows to end for a newcomer from an address that holds
+    /// `newcomerHolds`, or none.
+    std::function<void()> shedFor(const bool (&kinds)[2], int newcomerHolds);
 
     std::mutex _mutex;
     std::size_t _mostConnections;
     std::size_t _mostPushSockets;
     std::size_t _open[2] = {0, 0};
-    std::map<std::string, int> _fromAddress[2];
-    /// The connections of each kind that may be shed, oldest first.
-    std::list<std::shared_ptr<Waiting>> _waiting[2];
+    std::uint64_t _nextOrder = 0;
+    std::map<std::string, Address> _addresses;
+    /// The addresses by how many connections they hold, most last.
+    std::set<std::pair<int, const std::string*>> _ranking;
 };
 
 /// The few threads that move every byte of the HTTP calls and the push sockets. They only wait on sockets and

@@ -35,9 +35,10 @@ public:
     void start()
     {
         asio::dispatch(_socket.get_executor(), [self = shared_from_this()] {
+            // Named or not, a push socket may make room for a newcomer: the app reconnects when it is still there.
             self->_ticket.await([weak = self->weak_from_this(), executor = self->_socket.get_executor()] {
                 asio::post(executor, [weak] {
-                    if (const auto socket = weak.lock(); socket && !socket->_announced)
+                    if (const auto socket = weak.lock())
                         socket->close();
                 });
             });
@@ -71,7 +72,6 @@ private:
                                         return;
                                     }
                                     self->_announced = true;
-                                    self->_ticket.settle();
                                     self->_idTimer.cancel();
                                     self->_hub.announce(self->_socket.native_handle(), *userId);
                                     self->receive();

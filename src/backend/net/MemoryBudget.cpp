@@ -1,0 +1,135 @@
+#include "backend/net/MemoryBudget.h"
+
+namespace backend {
+namespace {
+
+/// How many of the addresses that hold the most a share looks through for one to shed.
+constexpr int sheddingSearch = 64;
+/// Shed connections give their bytes back once their threads have closed them. Until then the total may be
+/// overdrawn by this part of itself, and no more.
+constexpr std::size_t overdraftPart = 8;
+
+} // namespace
+
+MemoryBudget::MemoryBudget(std::size_t perAddress, std::size_t total) : _perAddress(perAddress), _total(total) {}
+
+std::size_t MemoryBudget::total() const
+{
+    const std::scoped_lock lock(_mutex);
+    return _heldInAll;
+}
+
+MemoryBudget::Share::Share(std::shared_ptr<MemoryBudget> budget, std::string address)
+    : _keeping(std::move(budget)), _budget(*_keeping)
+{
+    const std::scoped_lock lock(_budget._mutex);
+    _place = _budget._addresses.try_emplace(std::move(address)).first;
+    ++_place->second.shares;
+}
+
+MemoryBudget::Share::~Share()
+{
+    const std::scoped_lock lock(_budget._mutex);
+    _budget.unlist(*this);
+    apply(0);
+    if (--_place->second.shares == 0)
+        _budget._addresses.erase(_place);
+}
+
+void MemoryBudget::Share::apply(std::size_t bytes)
+{
+    Address& address = _place->second;
+    if (address.bytes > 0)
+        _budget._ranking.erase({address.bytes, &_place->first});
+    address.bytes = address.bytes - _held + bytes;
+    if (_leaving)
+        _budget._leaving = _budget._leaving - _held + bytes;
+    if (address.bytes > 0)
+        _budget._ranking.insert({address.bytes, &_place->first});
+    _budget._heldInAll = _budget._heldInAll - _held + bytes;
+    _held = bytes;
+}
+
+bool MemoryBudget::Share::resize(std::size_t bytes)
+{
+    if (bytes == _held)
+        return true;
+    std::function<void()> shed;
+    {
+        const std::scoped_lock lock(_budget._mutex);
+        if (bytes > _held) {
+            const std::size_t more = bytes - _held;
+            const std::size_t addressWouldHold = _place->second.bytes + more;
+            if (addressWouldHold > _budget._perAddress)
+                return false;
+            if (_budget._heldInAll + more > _budget._total && !_budget.makeRoom(more, addressWouldHold, shed))
+                return false;
+        }
+        apply(bytes);
+    }
+    if (shed)
+        shed();
+    return true;
+}
+
+void MemoryBudget::Share::force(std::size_t bytes)
+{
+    if (bytes == _held)
+        return;
+    const std::scoped_lock lock(_budget._mutex);
+    apply(bytes);
+}
+
+bool MemoryBudget::Share::isSpent() const
+{
+    const std::scoped_lock lock(_budget._mutex);
+    return _place->second.bytes > _budget._perAddress || _budget._heldInAll > _budget._total;
+}
+
+void MemoryBudget::Share::await(std::function<void()> shed)
+{
+    const std::scoped_lock lock(_budget._mutex);
+    _budget.unlist(*this);
+    _shed = std::move(shed);
+    auto& waiting = _place->second.waiting;
+    _position = waiting.insert(waiting.end(), this);
+    _listed = true;
+}
+
+void MemoryBudget::Share::keep()
+{
+    const std::scoped_lock lock(_budget._mutex);
+    _budget.unlist(*this);
+}
+
+bool MemoryBudget::makeRoom(std::size_t more, std::size_t callerHolds, std::function<void()>& shed)
+{
+    if (_heldInAll + more > _total + _total / overdraftPart)
+        return false;
+    if (_heldInAll + more <= _total + _leaving)
+        return true;
+    const std::size_t missing = _heldInAll + more - _total - _leaving;
+    int searched = 0;
+    for (auto each = _ranking.rbegin(); each != _ranking.rend() && searched < sheddingSearch; ++each, ++searched) {
+        if (each->first <= callerHolds)
+            break;
+        for (Share* share : _addresses.find(*each->second)->second.waiting) {
+            if (share->_held >= missing) {
+                shed = std::move(share->_shed);
+                unlist(*share);
+                share->_leaving = true;
+                _leaving += share->_held;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void MemoryBudget::unlist(Share& share)
+{
+    if (std::exchange(share._listed, false))
+        share._place->second.waiting.erase(share._position);
+}
+
+} // namespace backend
