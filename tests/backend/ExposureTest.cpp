@@ -642,5 +642,25 @@ TEST(MemoryBudget, AFullBudgetShedsTheOldestWaitingShareOfTheAddressThatHoldsThe
     EXPECT_EQ(shed, "older");
 }
 
+TEST(MemoryBudget, ShortCallsHaveAReserveThatLongOnesCannotTake)
+{
+    // 800 in all, so that the overdraft of shedding and the short calls' reserve are 100 each.
+    const auto budget = std::make_shared<MemoryBudget>(800, 800, 20);
+    MemoryBudget::Share flood(budget, "a");
+    ASSERT_TRUE(flood.resize(800)) << "long bodies that wait for a worker, which no one may shed";
+    MemoryBudget::Share longer(budget, "b");
+    EXPECT_FALSE(longer.resize(21));
+    std::vector<std::unique_ptr<MemoryBudget::Share>> shortCalls;
+    for (int index = 0; index < 10; ++index) {
+        shortCalls.push_back(std::make_unique<MemoryBudget::Share>(budget, "c" + std::to_string(index)));
+        EXPECT_TRUE(shortCalls.back()->resize(20)) << index;
+        EXPECT_FALSE(shortCalls.back()->isSpent()) << index;
+    }
+    MemoryBudget::Share oneMore(budget, "d");
+    EXPECT_FALSE(oneMore.resize(20)) << "the reserve is spent at an overdraft and a reserve, 1,000 in all";
+    EXPECT_FALSE(shortCalls.front()->resize(21)) << "a short call that grows long leaves the reserve";
+    EXPECT_TRUE(flood.isSpent()) << "and so does a long call that is about to be answered";
+}
+
 } // namespace
 } // namespace backend::testing

@@ -46,6 +46,9 @@ constexpr int largeBlock = 128 * 1024;
 constexpr std::size_t framingAllowance = 64 * 1024;
 constexpr std::size_t smallestBodyBuffer = largeBlock;
 constexpr std::size_t largestForcedReply = 64 * 1024;
+/// A call that holds no more than this, a head and a short body, has a reserve of its own beyond the total budget, so
+/// that long bodies from strangers, which cannot be shed once they wait for a worker, keep no short call out.
+constexpr std::size_t shortCall = 64 * 1024;
 /// What the parser and the heap spend on each field of a head beyond its text, as measured with many short fields.
 constexpr std::size_t costOfField = 160;
 /// RFC 2046 allows no longer boundary between the parts of a form.
@@ -501,7 +504,7 @@ private:
         Request head;
         head.peerAddress = _peer;
         const char* separator = "";
-        const auto [first, last] = _parser.get().equal_range("X-Forwarded-For");
+        const auto [first, last] = _parser->get().equal_range("X-Forwarded-For");
         for (const auto& line : std::ranges::subrange(first, last)) {
             head.forwardedFor += separator + std::string(line.value());
             separator = ", ";
@@ -643,7 +646,7 @@ private:
 HttpService::HttpService(Network& network, const std::string& address, int port, const Router& router,
                          const ServerOptions& options)
     : _router(router),
-      _memory(std::make_shared<MemoryBudget>(options.memoryPerAddress, options.memoryInAll)),
+      _memory(std::make_shared<MemoryBudget>(options.memoryPerAddress, options.memoryInAll, shortCall)),
       _protocol(std::make_unique<Protocol>(router))
 {
     ::mallopt(M_MMAP_THRESHOLD, largeBlock);

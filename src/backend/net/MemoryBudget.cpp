@@ -11,7 +11,15 @@ constexpr std::size_t overdraftPart = 8;
 
 } // namespace
 
-MemoryBudget::MemoryBudget(std::size_t perAddress, std::size_t total) : _perAddress(perAddress), _total(total) {}
+MemoryBudget::MemoryBudget(std::size_t perAddress, std::size_t total, std::size_t shortCall)
+    : _perAddress(perAddress), _total(total), _shortCall(shortCall)
+{
+}
+
+std::size_t MemoryBudget::ceilingFor(std::size_t bytes) const
+{
+    return bytes <= _shortCall ? _total + 2 * (_total / overdraftPart) : _total;
+}
 
 std::size_t MemoryBudget::total() const
 {
@@ -62,7 +70,8 @@ bool MemoryBudget::Share::resize(std::size_t bytes)
             const std::size_t addressWouldHold = _place->second.bytes + more;
             if (addressWouldHold > _budget._perAddress)
                 return false;
-            if (_budget._heldInAll + more > _budget._total && !_budget.makeRoom(more, addressWouldHold, shed))
+            if (_budget._heldInAll + more > _budget.ceilingFor(bytes) &&
+                !_budget.makeRoom(more, addressWouldHold, shed))
                 return false;
         }
         apply(bytes);
@@ -83,7 +92,7 @@ void MemoryBudget::Share::force(std::size_t bytes)
 bool MemoryBudget::Share::isSpent() const
 {
     const std::scoped_lock lock(_budget._mutex);
-    return _place->second.bytes > _budget._perAddress || _budget._heldInAll > _budget._total;
+    return _place->second.bytes > _budget._perAddress || _budget._heldInAll > _budget.ceilingFor(_held);
 }
 
 void MemoryBudget::Share::await(std::function<void()> shed)

@@ -14,7 +14,9 @@ namespace backend {
 /// Counts the bytes that the connections hold for their requests and replies, for each caller's address and in all,
 /// so that no mix of callers can make the server hold more than the two budgets allow. When all of the total is
 /// taken, a connection ends the oldest waiting one of the address that holds the most, if that is more than its own
-/// address would: strangers who fill the budget from many addresses cannot keep a short call out.
+/// address would. A short call, one that holds no more than `shortCall`, may go past the total into a reserve of its
+/// own, an eighth of the total beyond the overdraft of shedding: strangers who fill the budget with long bodies that
+/// wait for a worker, which cannot be shed, keep no short call out.
 class MemoryBudget {
 public:
     class Share;
@@ -29,7 +31,7 @@ private:
     using Place = std::map<std::string, Address>::iterator;
 
 public:
-    MemoryBudget(std::size_t perAddress, std::size_t total);
+    MemoryBudget(std::size_t perAddress, std::size_t total, std::size_t shortCall = 0);
 
     /// What one connection holds. It gives everything back when it goes, and keeps the budget until then.
     class Share {
@@ -72,10 +74,13 @@ private:
     /// Whether the total has room for `more`, counting out the bytes of shed shares, once a waiting share of an
     /// address that holds more than `callerHolds` is shed if need be; that one is then in `shed`.
     bool makeRoom(std::size_t more, std::size_t callerHolds, std::function<void()>& shed);
+    /// How far the total may go for a share that would hold `bytes`, without shedding.
+    std::size_t ceilingFor(std::size_t bytes) const;
     void unlist(Share& share);
 
     std::size_t _perAddress;
     std::size_t _total;
+    std::size_t _shortCall;
     mutable std::mutex _mutex;
     std::size_t _heldInAll = 0;
     /// What the shed shares still hold.
