@@ -47,6 +47,7 @@ TEST_F(FairWork, UnsignedReportsFromManyAddressesDelayNoHonestCall)
         at("POST /logs HTTP/1.1\r\nHost: 127.0.0.1:", server->port()) +
         "\r\nAccess-Rnd: r\r\nAccess-Hash: forged\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
     std::atomic<bool> stop = false;
+    // Refused as unsigned, or as more than the memory budget holds: either way the server took the body in.
     std::atomic<int> refused = 0;
     {
         std::vector<std::jthread> attackers;
@@ -56,7 +57,8 @@ TEST_F(FairWork, UnsignedReportsFromManyAddressesDelayNoHonestCall)
                     Wire wire(server->port(), from);
                     wire.write(head);
                     wire.write(body);
-                    refused += wire.readAll().starts_with("HTTP/1.1 401");
+                    const std::string reply = wire.readAll();
+                    refused += reply.starts_with("HTTP/1.1 401") || reply.starts_with("HTTP/1.1 503");
                 }
             });
         }
