@@ -83,8 +83,9 @@ private:
     static void countWinOnce(const ChallengesInfo& duel);
     /// Sends a move of the learner's to the server. The waiter is ready once the server has answered.
     std::shared_ptr<Waiter> storeMove(const ChallengesInfo& before, const ChallengesInfo& played);
-    /// Shows the learner where a duel stands after a move that the server did not take.
-    void moveWasNotStored(int serverId, const std::shared_ptr<Waiter>& waiter);
+    /// Shows the learner where a duel stands after a move that the server did not take. `closedBoard`: the move had
+    /// ended the duel, and so closed its board.
+    void moveWasNotStored(int serverId, bool closedBoard, const std::shared_ptr<Waiter>& waiter);
 
     /// In the order of arrival.
     std::vector<ChallengePtr> _challenges;

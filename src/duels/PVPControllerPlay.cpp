@@ -206,11 +206,14 @@ std::shared_ptr<Waiter> PVPController::storeMove(const ChallengesInfo& before, c
         if (duel && duel->IsEqual(played) && duel->lastChangeTime == played.lastChangeTime)
             *duel = before;
         const int serverId = played.serverId;
+        // Only a move that ended the duel has closed its board; one that did not leaves the learner free to go on.
+        const bool closedBoard = !played.isCurrent();
         if (error == WWWError::Conflict) {
             // The server holds moves that this copy lacks.
-            reloadDuel(serverId, [this, serverId, waiter] { moveWasNotStored(serverId, waiter); });
+            reloadDuel(serverId,
+                       [this, serverId, closedBoard, waiter] { moveWasNotStored(serverId, closedBoard, waiter); });
         } else {
-            moveWasNotStored(serverId, waiter);
+            moveWasNotStored(serverId, closedBoard, waiter);
             TextPopUp::ShowConnectionProblem(error);
         }
     };
@@ -236,15 +239,15 @@ void PVPController::reloadDuel(int serverId, WaiterDel done)
     ServerConnector::GetBattleData(serverId, guard(fetched));
 }
 
-void PVPController::moveWasNotStored(int serverId, const std::shared_ptr<Waiter>& waiter)
+void PVPController::moveWasNotStored(int serverId, bool closedBoard, const std::shared_ptr<Waiter>& waiter)
 {
     // The comparison of a move that did not count has nothing to show.
     if (const auto comparison = WinManager::instance().findWindowInStack<DuelStat>())
         WinManager::instance().PullWin(comparison, false);
     waiter->setReady(true);
-    // A move that ended the duel has closed the board; the learner goes on where the duel stands.
+    // The learner goes on where the duel stands. Whoever has left the board since is not taken back to it.
     const ChallengePtr duel = getChallengeByServerId(serverId);
-    if (duel && duel->isCurrent() && !WinManager::instance().findWindowInStack<PvpWin>())
+    if (closedBoard && duel && duel->isCurrent() && !WinManager::instance().findWindowInStack<PvpWin>())
         PvpWin::open(serverId);
     WinManager::instance().ActiveCurrent();
 }

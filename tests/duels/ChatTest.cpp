@@ -54,4 +54,35 @@ TEST_F(ChatTest, AnEndlessWordIsReadAtFullSizeFromTheTopOfItsBubble)
     }
 }
 
+TEST_F(ChatTest, MessagesAroundThePushLimitAndOnesThatEndInAnEllipsisArriveWholeAndInOrder)
+{
+    Chat::open(partner.serverId, partner.playerName, 0);
+    app.waitFor("Chat/messageInput");
+    // Lengths on both sides of what a push carries, in one-byte and two-byte letters, and texts of the partner's own
+    // that end in an ellipsis.
+    QStringList sent;
+    for (int length = 600; length <= 640; length += 4)
+        sent << QString("a").repeated(length);
+    for (int length = 296; length <= 320; length += 3)
+        sent << QString("ã").repeated(length);
+    sent << "Até amanhã…" << QString("Ну и ну…").repeated(60);
+    // One by one, so that they come in this order, and with the app otherwise the learner's.
+    const int own = sw().getServerId();
+    for (const QString& text : sent) {
+        bool isSent = false;
+        sw().setServerUserId(partner.serverId);
+        ServerConnector::sendChatMessage(own, text, 0, [&](WWWError) { isSent = true; });
+        sw().setServerUserId(own);
+        app.runUntil([&] { return isSent; });
+    }
+    const auto shown = [&] {
+        QStringList texts;
+        for (const Node& message : app.findAll("Chat/message"))
+            texts << Label(message).text();
+        return texts;
+    };
+    app.runUntil([&] { return shown().size() >= sent.size(); });
+    EXPECT_EQ(shown(), sent);
+}
+
 } // namespace

@@ -13,12 +13,14 @@
 #include "support/AppTest.h"
 #include "support/ChildTest.h"
 #include "support/ExercisePlayer.h"
+#include "support/FakeHttpServer.h"
 #include "support/GameServer.h"
 #include "support/SeriesStarter.h"
 #include "ui/WinManager.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QThread>
 
@@ -124,12 +126,20 @@ void enterHubAs(AppDriver& app, const QString& folder, const QString& name, cons
 
 class DuelJourneyServerRefusals : public AppTest {
 protected:
-    DuelJourneyServerRefusals()
+    /// `throughGate`: the app's calls go through `gate`, which hands them to the server unless told otherwise. The
+    /// push connection goes to the server itself.
+    explicit DuelJourneyServerRefusals(bool throughGate = false)
     {
         serverFolder = app.switchDevice() + "-server";
         QDir().mkpath(serverFolder);
         server.emplace(serverFolder);
         app.settings << server->settings();
+        if (throughGate) {
+            const QString host = QJsonDocument::fromJson(server->settings())["server"]["host"].toString();
+            gate.emplace();
+            gate->answer(FakeHttpServer::relay(host.section(':', 1).toInt()));
+            app.settings << QString(R"({"server": {"host": "127.0.0.1:%1"}})").arg(gate->port()).toUtf8();
+        }
         app.seedReturningLearner();
         app.startInDuelHub();
         app.runUntil([] { return sw().getServerId() > 0; });
@@ -268,9 +278,38 @@ protected:
     }
 
     std::optional<GameServer> server;
+    std::optional<FakeHttpServer> gate;
     ExercisePlayer player{app};
     QString serverFolder;
 };
+
+class DuelJourneyBehindAGate : public DuelJourneyServerRefusals {
+protected:
+    DuelJourneyBehindAGate() : DuelJourneyServerRefusals(true) {}
+};
+
+TEST_F(DuelJourneyBehindAGate, AMoveThatFailsAfterTheLearnerHasLeftTheBoardLeavesThemWhereTheyAre)
+{
+    auto [opponent, duel] = duelAwaitingDefence("Марина");
+    openBoard(duel);
+    // The move goes out and its answer takes its time, while the learner goes on: frames no longer wait for calls.
+    gate->answer("/battles/", FakeHttpServer::hang());
+    app.patience = 0;
+    playMove(*duel);
+    ASSERT_EQ(app.currentWindow(), "pvpWin");
+    // The attack that the defence leads to can wait.
+    app.tap("pvpWin/backButton");
+    app.tap("TwoBtnPopUp/secondButton");
+    app.tap("pvpChallengeWin/backButton");
+    ASSERT_EQ(app.currentWindow(), "MainWin");
+
+    gate->answerHanging(FakeHttpServer::reply(500));
+    app.runUntil([&] { return duel->isIDeffence(); });
+    app.settle();
+    dismissConnectionProblem();
+    EXPECT_EQ(app.currentWindow(), "MainWin");
+    EXPECT_EQ(duel->turnPlayer1, 0);
+}
 
 TEST_F(DuelJourneyServerRefusals, AMoveTheServerDidNotTakeStaysToBePlayedAgainAndAWinCountsOnceStored)
 {

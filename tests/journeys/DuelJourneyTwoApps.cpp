@@ -275,8 +275,12 @@ TEST_F(DuelJourneyTwoApps, TwoLearnersChallengeChatAndPlayADuelToItsEndThroughOn
     const int duelWins = duel->isWin() ? 1 : 0;
     EXPECT_EQ(sw().getPvPVins(), duelWins);
     app.tap("PvpResult/okButton");
-    if (app.currentWindow() == "pvpChallengeWin")
-        app.tap("pvpChallengeWin/backButton");
+    // Both answer every question right, so the answer times decide, and under load either may be the quicker. A win
+    // brings a new halo and the duel leaderboard over the hub.
+    for (const QString close : {"getOreol/okButton", "PvpRaiting/backButton", "pvpChallengeWin/backButton"}) {
+        if (app.currentWindow() == close.section('/', 0, 0))
+            app.tap(close);
+    }
 
     // A rating battle against the opponent's record, won with every answer right, lifts the learner above them.
     app.tap("ratingButton");
