@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -47,6 +48,8 @@ struct ServerOptions {
     /// The oldest error reports and support logs go when all together are larger than this.
     int reportBytesKept = 16 << 20;
     PasswordCost passwordCost = PasswordCost::Standard;
+    /// How many callers or accounts each count of log-ins and reset codes keeps in memory.
+    std::size_t throttleKeys = 50'000;
     /// How often old rows and files are pruned.
     std::chrono::milliseconds housekeepingInterval{60'000};
 
