@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -51,6 +52,8 @@ struct ServerOptions {
     /// network of 64 bits, and those of all together. Beyond them a call is answered 503.
     std::size_t memoryPerAddress = std::size_t{64} << 20;
     std::size_t memoryInAll = std::size_t{512} << 20;
+    /// How many callers or accounts each count of log-ins and reset codes keeps in memory.
+    std::size_t throttleKeys = 50'000;
     /// How often old rows and files are pruned.
     std::chrono::milliseconds housekeepingInterval{60'000};
 

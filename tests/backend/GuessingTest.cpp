@@ -185,6 +185,34 @@ TEST_F(BackendThrottles, StrangersTogetherGetTwentyFourWrongCodesADayForAnAccoun
     EXPECT_TRUE(isRefused(from("127.0.0.6", [&] { return checkCode(1); }), 429));
 }
 
+TEST_F(BackendThrottles, StrangersCannotMakeTheServerForgetTheirWrongCodesByGuessingAtOtherAccounts)
+{
+    // Room for three accounts' counts, where a real server has 50,000: a fourth pushes out the one nearest to a clean
+    // slate, which here is Ana's.
+    options.throttleKeys = 3;
+    restart();
+    const auto guessAt = [&](const std::string& email) {
+        for (int address = 2; address < 5; ++address) {
+            for (int guess = 0; guess < 8; ++guess) {
+                from(at("127.0.0.", address),
+                     [&] { return put("/users/check-email-recovery-code", {{"email", email}, {"code", guess}}); });
+            }
+        }
+    };
+    guessAt("ana@example.org");
+    EXPECT_TRUE(isThrottled(from("127.0.0.5", [&] { return checkCode(1); }), 3600));
+    letPass(1min);
+    for (int account = 0; account < 3; ++account) {
+        const std::string email = at("other", account) + "@example.org";
+        ASSERT_EQ(post("/users/register-by-email", {{"email", email}, {"password", "otter12"}}).status, 200);
+        guessAt(email);
+    }
+    EXPECT_TRUE(isRefused(from("127.0.0.5", [&] { return checkCode(1); }), 429));
+    EXPECT_TRUE(isRefused(from("127.0.0.6", [&] { return checkCode(1); }), 429));
+    // The owner's own tries are never held back by strangers.
+    EXPECT_EQ(checkCode(freshCode()).status, 200);
+}
+
 TEST_F(BackendThrottles, AnAddressRegistersAClassroomAndNoMore)
 {
     for (int pupil = 0; pupil < 100; ++pupil) {
@@ -308,6 +336,20 @@ TEST(BackendThrottle, AllowsABurstThenOneEventAPieceAndKeepsFewKeys)
     EXPECT_FALSE(throttle.wait("b", 1010));
     throttle.forget("a");
     EXPECT_FALSE(throttle.wait("a", 1010));
+
+    // A count that keeps its wait makes every key that it no longer holds wait as long as the busiest that went,
+    // a new one included, since it may be the one that went; the key whose coming made room starts clean.
+    Throttle keeping(3, 30s, 2, Throttle::WhenFull::KeepWait);
+    for (int event = 0; event < 3; ++event) {
+        keeping.count("a", 1000);
+        keeping.count("b", 1001);
+    }
+    keeping.count("c", 1001);
+    EXPECT_EQ(keeping.wait("a", 1001), 9);
+    EXPECT_EQ(keeping.take("d", 1001), 9);
+    EXPECT_EQ(keeping.wait("b", 1001), 10);
+    EXPECT_FALSE(keeping.wait("c", 1001));
+    EXPECT_FALSE(keeping.take("d", 1010));
 }
 
 } // namespace

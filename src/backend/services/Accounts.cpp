@@ -67,11 +67,11 @@ Accounts::Accounts(Router& router, Database& database, const ServerOptions& opti
       _database(database),
       _players(database),
       _knownAddresses(database),
-      _resetCodes(database, options.dataDir / "outbox"),
+      _resetCodes(database, options.dataDir / "outbox", options.throttleKeys),
       _vkTokens(options),
-      _passwordsByAddress(passwordsPerAddress, passwordPeriod),
-      _passwordsByStrangers(passwordsForStrangers, passwordPeriod),
-      _registrationsByAddress(registrationsPerAddress, registrationPeriod)
+      _passwordsByAddress(passwordsPerAddress, passwordPeriod, options.throttleKeys),
+      _passwordsByStrangers(passwordsForStrangers, passwordPeriod, options.throttleKeys, Throttle::WhenFull::KeepWait),
+      _registrationsByAddress(registrationsPerAddress, registrationPeriod, options.throttleKeys)
 {
     constexpr auto slow = Router::Kind::OwnTransactions;
     router.add("POST /users/register-by-email", this, &Accounts::registerByEmail, slow);

@@ -39,12 +39,12 @@ std::string keyOf(int userId, const std::string& requester)
 
 } // namespace
 
-ResetCodes::ResetCodes(Database& database, std::filesystem::path outbox)
+ResetCodes::ResetCodes(Database& database, std::filesystem::path outbox, std::size_t throttleKeys)
     : _database(database),
       _outbox(std::move(outbox)),
-      _codesForStrangers(codesForStrangers, countingPeriod),
-      _missesByAddress(missesPerAddress, missPeriodPerAddress),
-      _missesByStrangers(missesForStrangers, missPeriodForStrangers)
+      _codesForStrangers(codesForStrangers, countingPeriod, throttleKeys, Throttle::WhenFull::KeepWait),
+      _missesByAddress(missesPerAddress, missPeriodPerAddress, throttleKeys),
+      _missesByStrangers(missesForStrangers, missPeriodForStrangers, throttleKeys, Throttle::WhenFull::KeepWait)
 {
 }
 

@@ -18,7 +18,7 @@ class Database;
 /// strangers share one allowance for each account, which never holds a known address back.
 class ResetCodes {
 public:
-    ResetCodes(Database& database, std::filesystem::path outbox);
+    ResetCodes(Database& database, std::filesystem::path outbox, std::size_t throttleKeys);
 
     /// Refuses the call when the address, or strangers together, have asked too often for the user's codes.
     void issue(int userId, const std::string& email, const std::string& requester, bool isKnown);

@@ -4,8 +4,11 @@
 
 namespace backend {
 
-Throttle::Throttle(int burst, std::chrono::seconds period, std::size_t capacity)
-    : _interval(std::max<std::int64_t>(1, period.count() / burst)), _period(_interval * burst), _capacity(capacity)
+Throttle::Throttle(int burst, std::chrono::seconds period, std::size_t capacity, WhenFull whenFull)
+    : _interval(std::max<std::int64_t>(1, period.count() / burst)),
+      _period(_interval * burst),
+      _capacity(capacity),
+      _whenFull(whenFull)
 {
 }
 
@@ -56,9 +59,8 @@ void Throttle::forget(const std::string& key)
 std::optional<int> Throttle::waitLocked(const std::string& key, std::int64_t now) const
 {
     const auto found = _cleanAt.find(key);
-    if (found == _cleanAt.end())
-        return std::nullopt;
-    const std::int64_t wait = found->second + _interval - _period - now;
+    const std::int64_t cleanAt = found != _cleanAt.end() ? found->second : _goneCleanAt;
+    const std::int64_t wait = cleanAt + _interval - _period - now;
     return wait > 0 ? std::optional(static_cast<int>(wait)) : std::nullopt;
 }
 
@@ -69,11 +71,13 @@ void Throttle::countLocked(const std::string& key, std::int64_t now)
         _cleanAt.erase(_byTime.begin()->second);
         _byTime.erase(_byTime.begin());
     }
-    std::int64_t cleanAt = now;
+    std::int64_t cleanAt = _goneCleanAt;
     if (const auto found = _cleanAt.find(key); found != _cleanAt.end()) {
         cleanAt = found->second;
         _byTime.erase({cleanAt, key});
     } else if (_cleanAt.size() >= _capacity) {
+        if (_whenFull == WhenFull::KeepWait)
+            _goneCleanAt = std::max(_goneCleanAt, _byTime.begin()->first);
         _cleanAt.erase(_byTime.begin()->second);
         _byTime.erase(_byTime.begin());
     }

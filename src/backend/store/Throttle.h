@@ -18,7 +18,13 @@ class Throttle {
 public:
     static constexpr std::size_t defaultCapacity = 50'000;
 
-    Throttle(int burst, std::chrono::seconds period, std::size_t capacity = defaultCapacity);
+    /// What a key that goes for want of room leaves behind. A count that guards an account from everyone it does
+    /// not know must not be made to forget by a flood of other keys, so every key that it does not hold then waits
+    /// as long as the busiest that went, until that one would have been clean.
+    enum class WhenFull { Forget, KeepWait };
+
+    Throttle(int burst, std::chrono::seconds period, std::size_t capacity = defaultCapacity,
+             WhenFull whenFull = WhenFull::Forget);
 
     /// How many seconds `key` must wait before its next event, or nothing when it need not.
     std::optional<int> wait(const std::string& key, std::int64_t now) const;
@@ -36,7 +42,10 @@ private:
     std::int64_t _interval;
     std::int64_t _period;
     std::size_t _capacity;
+    WhenFull _whenFull;
     mutable std::mutex _mutex;
+    /// With `WhenFull::KeepWait`, when the busiest key that went for want of room is clean again.
+    std::int64_t _goneCleanAt = 0;
     /// When each key is clean again, and the same ordered by that time.
     std::unordered_map<std::string, std::int64_t> _cleanAt;
     std::set<std::pair<std::int64_t, std::string>> _byTime;
