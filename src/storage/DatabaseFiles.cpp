@@ -141,8 +141,12 @@ QString setAside(const QString& databasePath)
 {
     QString asidePath;
     for (int number = 1; asidePath.isEmpty() || QFile::exists(asidePath) || QFile::exists(journalOf(asidePath));
-         ++number)
+         ++number) {
         asidePath = databasePath + ".unreadable-" + QString::number(number);
+        // A journal without its file is what a kill between the two moves below leaves; it belongs to nothing kept.
+        if (!QFile::exists(asidePath) && QFile::exists(journalOf(asidePath)))
+            QFile::remove(journalOf(asidePath));
+    }
     const QString journal = journalOf(databasePath);
     if (QFile::exists(journal) && !QFile::rename(journal, journalOf(asidePath)))
         throw Error("Cannot move " + journal + " to " + journalOf(asidePath));
