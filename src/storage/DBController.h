@@ -99,7 +99,7 @@ private:
     void openProgressFile();
     void setAsideProgressFile(const QString& reason);
     /// Gives an unreadable first start time the earliest date that the progress holds, so that the days of learning
-    /// go on from where they were.
+    /// go on from where they were. At start and on taking a save.
     void rebuildFirstStartTime();
     /// Removes copies for a transfer that a kill left behind.
     static void deleteTransferLeftovers();

@@ -61,24 +61,23 @@ Renewal renew(const QString& fileName, bool outdated, std::initializer_list<cons
 {
     const QString copyPath = path(fileName, PathType::Root);
     const QString shippedPath = path(fileName, PathType::StreamingAssets);
-    bool sound = false;
-    if (QFileInfo(copyPath).size() > 0) {
+    const bool present = QFileInfo(copyPath).size() > 0;
+    // A copy from an earlier version differs from the file shipped now by right: it is copied over, not set aside.
+    if (present && !outdated) {
         const QString damage = damageOf(copyPath, tables, shippedPath);
-        sound = damage.isEmpty();
-        if (sound && !outdated)
+        if (damage.isEmpty())
             return {.copied = false, .path = copyPath};
-        if (!sound) {
-            try {
-                Log::error("DatabaseFiles | {0} is unusable and was set aside as {1} | {2}", copyPath,
-                           setAside(copyPath), damage);
-            } catch (const std::exception& error) {
-                Log::error("DatabaseFiles | {0} is unusable and is replaced | {1} | {2}", copyPath, damage, error);
-            }
+        try {
+            Log::error("DatabaseFiles | {0} is unusable and was set aside as {1} | {2}", copyPath, setAside(copyPath),
+                       damage);
+        } catch (const std::exception& error) {
+            Log::error("DatabaseFiles | {0} is unusable and is replaced | {1} | {2}", copyPath, damage, error);
         }
     }
     if (copy(shippedPath, copyPath))
         return {.copied = true, .path = copyPath};
-    if (sound)
+    // An earlier version's copy still serves when it has all that the shipped file has.
+    if (present && outdated && damageOf(copyPath, tables, shippedPath).isEmpty())
         return {.copied = false, .path = copyPath};
     Log::error("DatabaseFiles | no copy of {0} could be made, and the shipped file is read in its place", fileName);
     return {.copied = false, .path = shippedPath, .shipped = true};
@@ -142,8 +141,12 @@ QString setAside(const QString& databasePath)
 {
     QString asidePath;
     for (int number = 1; asidePath.isEmpty() || QFile::exists(asidePath) || QFile::exists(journalOf(asidePath));
-         ++number)
+         ++number) {
         asidePath = databasePath + ".unreadable-" + QString::number(number);
+        // A journal without its file is what a kill between the two moves below leaves; it belongs to nothing kept.
+        if (!QFile::exists(asidePath) && QFile::exists(journalOf(asidePath)))
+            QFile::remove(journalOf(asidePath));
+    }
     const QString journal = journalOf(databasePath);
     if (QFile::exists(journal) && !QFile::rename(journal, journalOf(asidePath)))
         throw Error("Cannot move " + journal + " to " + journalOf(asidePath));

@@ -48,8 +48,9 @@ struct Renewal {
 
 /// Copies a shipped file into the writable folder when the copy there is missing, `outdated` or unusable. An unusable
 /// copy is one that SQLite cannot read whole, that lacks one of `tables`, or that lacks a table or column of the
-/// shipped file or some of its rows; it is set aside, not deleted. After a failed copy, an outdated copy stays in use;
-/// without a sound copy the shipped file is read in its place.
+/// shipped file or some of its rows; it is set aside, not deleted. An outdated copy is copied over as it is, since an
+/// earlier version's file differs by right. After a failed copy, an outdated copy that has all the shipped file has
+/// stays in use; without a sound copy the shipped file is read in its place.
 Renewal renew(const QString& fileName, bool outdated, std::initializer_list<const char*> tables);
 
 /// Why SQLite cannot read the whole file, which of `tables` it lacks, or how it differs from `shippedPath` (when that

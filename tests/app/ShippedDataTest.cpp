@@ -145,6 +145,52 @@ TEST_F(ShippedData, ADamagedCopyIsSetAsideAndCopiedAfresh)
     }
 }
 
+// A copy made by an earlier version has fewer words, or lacks a column that this version added. An update copies the
+// shipped file over it and sets nothing aside: there is nothing damaged to keep, and each update would leave a file.
+TEST_F(ShippedData, AnEarlierVersionsCopyIsCopiedOverAndNotSetAside)
+{
+    ExercisePlayer player(app);
+    app.seedReturningLearner();
+    app.options.version = "5.0.0";
+    app.start();
+    app.quit();
+
+    const QString folder = app.options.dataFolder;
+    int update = 0;
+    for (const QString file : {"Lines.db3", "map_config.db3", "push_config.db3", "Questions.db3"}) {
+        const QString path = folder + '/' + file;
+        const QByteArray sound = contentsOf(path);
+        const auto& [table, column] = ReadColumns.at(file);
+        const std::pair<const char*, QByteArray> earlier[] = {
+            {"fewer rows", changed(path, sound, "DELETE FROM " + table + " WHERE rowid > 5")},
+            {"a column fewer",
+             changed(path, sound,
+                     "ALTER TABLE " + table + " RENAME TO old; CREATE TABLE " + table +
+                         " AS SELECT * FROM old; DROP TABLE old; ALTER TABLE " + table + " DROP COLUMN " + column)},
+        };
+        for (const auto& [difference, bytes] : earlier) {
+            SCOPED_TRACE(file.toStdString() + ", " + difference);
+            writeFile(path, bytes);
+            app.options.version = "5.0." + QString::number(++update);
+            const qsizetype seen = app.log.lines().size();
+            app.start();
+
+            EXPECT_EQ(app.currentWindow(), "MainWin");
+            EXPECT_TRUE(app.sees("map/lesson1"));
+            app.tap("map/lesson1");
+            app.tap("QuestionSiriesWin/step1");
+            ASSERT_TRUE(player.isPlaying());
+            app.setFocused(false);
+            EXPECT_FALSE(app.device.notifications->pending.empty());
+
+            EXPECT_EQ(contentsOf(path), sound);
+            EXPECT_EQ(QDir(folder).entryList({"*.unreadable-*"}), QStringList());
+            EXPECT_FALSE(app.log.lines().mid(seen).join('\n').contains("is unusable"));
+            app.quit();
+        }
+    }
+}
+
 // A kill between moving a file and its journal, or while a file is written, leaves a journal beside a copy that is
 // missing or empty. SQLite would apply it to the next copy, and refuse to open that copy read-only.
 TEST_F(ShippedData, AJournalLeftBesideAMissingOrEmptyCopyIsNotAppliedToTheNext)

@@ -218,6 +218,23 @@ TEST_F(DatabaseFilesTest, AFullDiskLeavesNoHalfCopiedFile)
     EXPECT_FALSE(QFile::exists(progressPath()));
 }
 
+// A kill between moving a journal and its file leaves the journal alone under the name set aside. The next file set
+// aside takes that name, and the journal, which belongs to neither, is gone.
+TEST_F(DatabaseFilesTest, AJournalLeftAloneBySettingAsideIsRemoved)
+{
+    for (const QString file : {"Lines.db3", "questionsDB.db3"}) {
+        SCOPED_TRACE(file.toStdString());
+        quit();
+        writeFile(pathOf(file), QByteArray(5000, 'x'));
+        writeFile(pathOf(file + ".unreadable-1-journal"), QByteArray(4096, 'j'));
+        restart();
+        EXPECT_EQ(db().WordsCount(), WordCount);
+        EXPECT_EQ(Localization::Localize("str_yes"), "Yes");
+        EXPECT_EQ(QDir(options.dataFolder).entryList({file + ".unreadable-*"}), QStringList{file + ".unreadable-1"});
+        EXPECT_EQ(contentsOf(pathOf(file + ".unreadable-1")), QByteArray(5000, 'x'));
+    }
+}
+
 TEST_F(DatabaseFilesTest, AnUnreadableProgressFileIsSetAsideAndTheAppStarts)
 {
     EXPECT_EQ(db().setAsideProgressPath(), "");

@@ -160,6 +160,22 @@ TEST_P(ReceivedSaveTest, AnOldSaveIsMigratedAndGetsTheRowsItLacks)
     EXPECT_TRUE(favoritesWorker().isAllreadyInFavorites(UserInfo::BotServerId));
 }
 
+// A save whose first start time cannot be read gets the earliest date of its progress as it is taken, not only at the
+// next start: until then, the time spent would be counted on a day that the statistics never show.
+TEST_P(ReceivedSaveTest, AnUnreadableFirstStartTimeIsRebuiltAsTheSaveIsTaken)
+{
+    learnForAWhile();
+    const QByteArray save =
+        fileFrom(send(), "UPDATE SettingsValues SET dtValue='damaged' WHERE key='FirstStartTime';"
+                         "INSERT INTO DateStates (dayNumber, spentSeconds, wordsLearned) VALUES (9, 600, 3)");
+
+    moveToNewDevice();
+    ASSERT_TRUE(receive(save));
+    EXPECT_EQ(sw().getDayOfLearning(), 9);
+    db().setSessionTime(60);
+    EXPECT_EQ(sql("SELECT spentSeconds FROM DateStates WHERE dayNumber=9"), "660");
+}
+
 TEST_P(ReceivedSaveTest, ASaveFromANewerAppDoesNotHoldBackTheShippedFiles)
 {
     sw().setMapVersion("5.0.9");

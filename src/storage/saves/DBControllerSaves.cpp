@@ -69,11 +69,17 @@ bool DBController::ImportSave()
         for (const StagedSave::Step step : StagedSave::steps())
             (save.*step)();
         save.copyInto(*conn);
-        return true;
     } catch (const std::exception& error) {
         Log::error("ImportSave | {0}", error);
         return false;
     }
+    try {
+        rebuildFirstStartTime();
+    } catch (const std::exception& error) {
+        // The save is in place; the next start tries again.
+        Log::error("ImportSave | {0}", error);
+    }
+    return true;
 }
 
 std::optional<QString> DBController::createDBCopyForTransfer()
@@ -135,6 +141,12 @@ Routine DBController::setNewSave(QString path, SaveDone done)
         co_return;
     }
     connect();
+    try {
+        rebuildFirstStartTime();
+    } catch (const std::exception& error) {
+        // The save is in place; the next start tries again.
+        Log::error("setNewSave | {0}", error);
+    }
     done(true);
 }
 
