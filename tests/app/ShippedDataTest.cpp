@@ -83,6 +83,21 @@ const std::map<QString, std::pair<std::string, std::string>> ReadColumns{
     {"Questions.db3", {"QuestionEngTable", "questionId"}},
 };
 
+/// Every feature that reads the shipped files: the strings in each language, the map, lesson 1's words and the
+/// reminders, whose file is first read on leaving.
+void expectTheShippedFilesServe(AppDriver& app, ExercisePlayer& player)
+{
+    for (const char* language : {"en", "ru", "es", "pt"})
+        EXPECT_NE(Localization::Localize("str_chapter1", language), "str_chapter1") << language;
+    EXPECT_TRUE(app.sees("map/lesson1"));
+    app.tap("map/lesson1");
+    app.tap("QuestionSiriesWin/step1");
+    ASSERT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.word().level_number, 1);
+    app.setFocused(false);
+    EXPECT_FALSE(app.device.notifications->pending.empty());
+}
+
 using ShippedData = AppTest;
 
 } // namespace
@@ -122,17 +137,8 @@ TEST_F(ShippedData, ADamagedCopyIsSetAsideAndCopiedAfresh)
 
             EXPECT_EQ(app.currentWindow(), "MainWin");
 
-            // The strings, the map, a lesson's words and the reminders, whose file is first read on leaving.
-            for (const char* language : {"en", "ru", "es", "pt"})
-                EXPECT_NE(Localization::Localize("str_chapter1", language), "str_chapter1") << language;
             EXPECT_TRUE(app.seesText(localize("str_chapter1")));
-            EXPECT_TRUE(app.sees("map/lesson1"));
-            app.tap("map/lesson1");
-            app.tap("QuestionSiriesWin/step1");
-            ASSERT_TRUE(player.isPlaying());
-            EXPECT_EQ(player.word().level_number, 1);
-            app.setFocused(false);
-            EXPECT_FALSE(app.device.notifications->pending.empty());
+            expectTheShippedFilesServe(app, player);
 
             EXPECT_TRUE(app.log.lines().mid(seen).join('\n').contains(path + " is unusable and was set aside"));
             EXPECT_EQ(contentsOf(path), sound);
@@ -215,15 +221,7 @@ TEST_F(ShippedData, AJournalLeftBesideAMissingOrEmptyCopyIsNotAppliedToTheNext)
             app.start();
 
             EXPECT_EQ(app.currentWindow(), "MainWin");
-            for (const char* language : {"en", "ru", "es", "pt"})
-                EXPECT_NE(Localization::Localize("str_chapter1", language), "str_chapter1") << language;
-            EXPECT_TRUE(app.sees("map/lesson1"));
-            app.tap("map/lesson1");
-            app.tap("QuestionSiriesWin/step1");
-            ASSERT_TRUE(player.isPlaying());
-            EXPECT_EQ(player.word().level_number, 1);
-            app.setFocused(false);
-            EXPECT_FALSE(app.device.notifications->pending.empty());
+            expectTheShippedFilesServe(app, player);
             EXPECT_EQ(contentsOf(path), sound);
             EXPECT_FALSE(QFile::exists(path + "-journal"));
             app.quit();

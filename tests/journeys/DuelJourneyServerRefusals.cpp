@@ -15,6 +15,7 @@
 #include "support/ExercisePlayer.h"
 #include "support/FakeHttpServer.h"
 #include "support/GameServer.h"
+#include "support/SecondApp.h"
 #include "support/SeriesStarter.h"
 #include "ui/WinManager.h"
 
@@ -73,37 +74,6 @@ void playMoveOnBoard(AppDriver& app, ExercisePlayer& player, const ChallengesInf
     }
     throw std::runtime_error("No cell can be played");
 }
-
-/// This test program again, running one child test as a second app. It meets the first app in `folder`.
-class SecondApp {
-public:
-    SecondApp(const char* variable, const QString& folder, const QString& test) : _folder(folder)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // It is a test of its own, whichever shard of the suite this one runs in.
-        for (const QString& name : environment.keys()) {
-            if (name.startsWith("GTEST_"))
-                environment.remove(name);
-        }
-        environment.insert(variable, folder);
-        _process.setProcessEnvironment(environment);
-        _process.setStandardOutputFile(folder + "/peer.log");
-        _process.setStandardErrorFile(folder + "/peer.log.err");
-        _process.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
-    }
-
-    ~SecondApp()
-    {
-        writeFile(_folder + "/stop");
-        if (!_process.waitForFinished(60'000))
-            _process.kill();
-        EXPECT_EQ(_process.exitCode(), 0) << GameServer::readFile(_folder + "/peer.log").right(6000).toStdString();
-    }
-
-private:
-    QString _folder;
-    QProcess _process;
-};
 
 /// Starts the second app as a learner who is past the first-run choices, on the first app's server, in the duel hub.
 void enterHubAs(AppDriver& app, const QString& folder, const QString& name, const std::function<void()>& seed = {})

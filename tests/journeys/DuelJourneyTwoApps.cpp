@@ -12,6 +12,7 @@
 #include "support/ExercisePlayer.h"
 #include "support/FakeTranslationService.h"
 #include "support/GameServer.h"
+#include "support/SecondApp.h"
 #include "ui/WinManager.h"
 
 #include <QCoreApplication>
@@ -144,25 +145,7 @@ protected:
         QDir().mkpath(_peerFolder);
         _server.emplace(_peerFolder);
         writeFile(_peerFolder + '/' + serverSettingsFile, _server->settings());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The opponent is one test of its own, whichever shard of the suite this one runs in.
-        for (const QString& name : environment.keys()) {
-            if (name.startsWith("GTEST_"))
-                environment.remove(name);
-        }
-        environment.insert(peerFolderVariable, _peerFolder);
-        _peer.setProcessEnvironment(environment);
-        _peer.setStandardOutputFile(_peerFolder + "/peer.log");
-        _peer.setStandardErrorFile(_peerFolder + "/peer.log.err");
-        _peer.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + peerTest});
-    }
-
-    ~DuelJourneyTwoApps() override
-    {
-        writeFile(_peerFolder + '/' + stopFile, {});
-        if (!_peer.waitForFinished(60'000))
-            _peer.kill();
-        EXPECT_EQ(_peer.exitCode(), 0) << readFile(_peerFolder + "/peer.log").right(6000).toStdString();
+        _peer.emplace(peerFolderVariable, _peerFolder, peerTest);
     }
 
     int opponentId() const
@@ -183,7 +166,8 @@ protected:
     FakeTranslationService translator;
     QString _peerFolder;
     std::optional<GameServer> _server;
-    QProcess _peer;
+    /// The opponent, who goes first of these, once told to stop.
+    std::optional<SecondApp> _peer;
     DuelPlayer me{app};
 };
 
