@@ -60,13 +60,16 @@ Figures searchKeystroke()
     return {{"search_keystroke_p99_ms", bench::searchKeystrokeMilliseconds()}};
 }
 
-/// The best of two runs of each program, taken in turns so that both meet the same machine.
+/// The best of five runs of each program, taken in turns so that both meet the same machine. On a shared machine a
+/// run is only ever slowed by what else runs, so the best of several is the steadiest reading of what a server can do.
+constexpr int callRateRounds = 5;
+
 Figures callRates(const std::string& other)
 {
     const std::string ours = QCoreApplication::applicationDirPath().toStdString() + "/tarvelo-server";
     bench::CallRates best;
     bench::CallRates bestOther;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < callRateRounds; ++round) {
         for (const auto& [program, kept] : {std::pair(ours, &best), std::pair(other, &bestOther)}) {
             if (program.empty())
                 continue;
