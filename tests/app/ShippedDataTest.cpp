@@ -7,6 +7,7 @@
 #include "storage/StorageTest.h"
 #include "storage/content/Localization.h"
 #include "storage/saves/SaveArchive.h"
+#include "support/ChildTest.h"
 #include "support/ExercisePlayer.h"
 #include "support/SeededProgress.h"
 #include "support/fakes/FakeLocalNotifications.h"
@@ -14,11 +15,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
+#include <QProcess>
 
 #include <SQLiteCpp/Database.h>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -300,35 +302,81 @@ TEST_F(ShippedData, AFirstStartThatCannotWriteItsCopiesSaysSoOrReadsTheShippedFi
     EXPECT_THAT(app.log.lines().filter("Cannot write").join('\n').toStdString(), testing::HasSubstr("Questions.db3"));
 }
 
+namespace {
+
+/// The folder on which the child test mounts a small file system, and its size.
+constexpr auto smallDiskVariable = "TARVELO_SMALL_DISK";
+constexpr auto smallDiskSizeVariable = "TARVELO_SMALL_DISK_SIZE";
+
+/// Runs the child test below in a mount namespace of its own, where it may mount a small folder without touching the
+/// machine's, also when the tests do not run as root. Returns what it found: "works" or "no room".
+QString startOnASmallDisk(const QString& folder, const QString& size)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys()) {
+        if (name.startsWith("GTEST_"))
+            environment.remove(name);
+    }
+    environment.insert(smallDiskVariable, folder);
+    environment.insert(smallDiskSizeVariable, size);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QStringList arguments =
+        getuid() == 0 ? QStringList{"--mount"} : QStringList{"--user", "--map-root-user", "--mount"};
+    arguments << QCoreApplication::applicationFilePath() << "--gtest_filter=ShippedDataOnASmallDisk.*";
+    child.start("unshare", arguments);
+    const bool ended = child.waitForFinished(120'000);
+    const QByteArray output = child.readAll();
+    EXPECT_TRUE(ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+        << output.right(6000).toStdString();
+    return QString::fromUtf8(contentsOf(folder + ".outcome"));
+}
+
+} // namespace
+
 // On a folder with 2 MB free, or less, the first start of a learner either works or tells them that there is no room.
 TEST_F(ShippedData, AStartOnAnAlmostFullDiskWorksOrSaysThereIsNoRoom)
 {
-    ExercisePlayer player(app);
+    QStringList outcomes;
     for (const char* size : {"2m", "1m", "256k"}) {
         SCOPED_TRACE(size);
         app.switchDevice();
-        const QByteArray folder = app.options.dataFolder.toUtf8();
-        if (mount("tmpfs", folder.constData(), "tmpfs", 0, (std::string("size=") + size).c_str()) != 0)
-            GTEST_SKIP() << "a small folder cannot be mounted here: " << std::strerror(errno);
-        const auto unmount = qScopeGuard([&] {
-            app.quit();
-            umount(folder.constData());
-        });
+        outcomes << startOnASmallDisk(app.options.dataFolder, size);
+    }
+    EXPECT_THAT(outcomes, testing::Each(testing::AnyOf("works", "no room")));
+    EXPECT_EQ(outcomes.back(), "no room") << "256 KiB holds not even the progress file";
+}
+
+CHILD_TEST(ShippedDataOnASmallDisk, StartsOrSaysThereIsNoRoom, smallDiskVariable)
+{
+    const QByteArray folder = qgetenv(smallDiskVariable);
+    const std::string options = "size=" + qgetenv(smallDiskSizeVariable).toStdString();
+    ASSERT_EQ(mount("tmpfs", folder.constData(), "tmpfs", 0, options.c_str()), 0) << std::strerror(errno);
+    {
+        AppDriver app;
+        ExercisePlayer player(app);
+        app.options.dataFolder = QString::fromUtf8(folder);
         startOrFail(app);
         if (app.sees("OneButtonPopup/okButton")) {
             expectFailureSaid(app, "str_start_failed_space");
-            continue;
+            writeFile(folder + ".outcome", "no room");
+        } else {
+            EXPECT_EQ(app.currentWindow(), "ChoiseLevelPopup");
+            app.quit();
+            app.seedReturningLearner();
+            app.start();
+            ASSERT_EQ(app.currentWindow(), "MainWin");
+            app.tap("map/lesson1");
+            app.tap("QuestionSiriesWin/step1");
+            ASSERT_TRUE(player.isPlaying());
+            EXPECT_EQ(player.word().level_number, 1);
+            writeFile(folder + ".outcome", "works");
         }
-        EXPECT_EQ(app.currentWindow(), "ChoiseLevelPopup");
         app.quit();
-        app.seedReturningLearner();
-        app.start();
-        ASSERT_EQ(app.currentWindow(), "MainWin");
-        app.tap("map/lesson1");
-        app.tap("QuestionSiriesWin/step1");
-        ASSERT_TRUE(player.isPlaying());
-        EXPECT_EQ(player.word().level_number, 1);
+        EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
     }
+    umount(folder.constData());
 }
 
 // Whether a save arrives from the cloud or from another device, word history of a course that this app does not have,
