@@ -12,6 +12,7 @@
 #include "storage/DBBehaviour.h"
 #include "support/AppTest.h"
 #include "support/ChildTest.h"
+#include "support/DuelHubEntry.h"
 #include "support/ExercisePlayer.h"
 #include "support/FakeHttpServer.h"
 #include "support/GameServer.h"
@@ -78,20 +79,7 @@ void playMoveOnBoard(AppDriver& app, ExercisePlayer& player, const ChallengesInf
 /// Starts the second app as a learner who is past the first-run choices, on the first app's server, in the duel hub.
 void enterHubAs(AppDriver& app, const QString& folder, const QString& name, const std::function<void()>& seed = {})
 {
-    app.settings << GameServer::readFile(folder + "/server.json");
-    app.seedReturningLearner();
-    app.seed([&] {
-        sw().setPlayerName(name);
-        sw().setPlayerAvatar("avatar_dog");
-        if (seed)
-            seed();
-    });
-    app.start();
-    if (app.currentWindow() == "TextPopUp")
-        app.tap("okButton");
-    app.tap("duelsButton");
-    app.runUntil([] { return sw().getServerId() > 0; });
-    app.waitFor("pvpChallengeWin");
+    enterDuelHub(app, GameServer::readFile(folder + "/server.json"), name, "avatar_dog", seed);
 }
 
 class DuelJourneyServerRefusals : public AppTest {

@@ -9,6 +9,7 @@
 #include "storage/DBBehaviour.h"
 #include "support/AppTest.h"
 #include "support/ChildTest.h"
+#include "support/DuelHubEntry.h"
 #include "support/ExercisePlayer.h"
 #include "support/FakeTranslationService.h"
 #include "support/GameServer.h"
@@ -64,18 +65,7 @@ public:
 
     void enterHub(const QByteArray& serverSettings, const QString& name, const QString& avatar)
     {
-        app.settings << serverSettings;
-        app.seedReturningLearner();
-        app.seed([&] {
-            sw().setPlayerName(name);
-            sw().setPlayerAvatar(avatar);
-        });
-        app.start();
-        if (app.currentWindow() == "TextPopUp")
-            app.tap("okButton");
-        app.tap("duelsButton");
-        app.runUntil([] { return sw().getServerId() > 0; });
-        app.waitFor("pvpChallengeWin");
+        enterDuelHub(app, serverSettings, name, avatar);
     }
 
     /// For what only the other app or the server can bring about. False after a minute of real time.
