@@ -83,5 +83,29 @@ TEST_F(FairWork, EveryConnectionOfABurstIsAnswered)
     EXPECT_EQ(answered, 1000);
 }
 
+TEST_F(FairWork, CallersThatCallAgainAtOnceFromOneAddressAreAllAnswered)
+{
+    // Each client reads its reply to the end, closes and calls again at once, as a busy classroom behind one address
+    // does. The server's side of each ended connection must go before many more are accepted, or the address soon
+    // holds its most and the next call is closed unanswered.
+    const std::string call = at("GET /settings HTTP/1.1\r\nHost: 127.0.0.1:", server->port()) + "\r\n\r\n";
+    std::atomic<int> calls = 0;
+    std::atomic<int> unanswered = 0;
+    {
+        std::vector<std::jthread> clients;
+        for (int index = 0; index < 16; ++index) {
+            clients.emplace_back([&, end = Clock::now() + 3s] {
+                while (Clock::now() < end) {
+                    Wire wire(server->port(), "127.0.0.1");
+                    wire.write(call);
+                    unanswered += !wire.readAll().starts_with("HTTP/1.1 401 ");
+                    ++calls;
+                }
+            });
+        }
+    }
+    EXPECT_EQ(unanswered, 0) << "of " << calls << " calls";
+}
+
 } // namespace
 } // namespace backend::testing

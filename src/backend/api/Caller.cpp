@@ -75,8 +75,18 @@ std::optional<Address> parsed(std::string_view text)
 std::string written(const Address& address)
 {
     std::array<char, INET6_ADDRSTRLEN> text{};
-    ::inet_ntop(address.isIpv6 ? AF_INET6 : AF_INET, address.bytes.data(), text.data(), text.size());
-    return text.data();
+    if (address.isIpv6) {
+        ::inet_ntop(AF_INET6, address.bytes.data(), text.data(), text.size());
+        return text.data();
+    }
+    // Every call writes its caller's address, and the C library writes IPv4 with its printf.
+    char* end = text.data();
+    for (std::size_t index = 0; index < 4; ++index) {
+        if (index > 0)
+            *end++ = '.';
+        end = std::to_chars(end, text.data() + text.size(), address.bytes[index]).ptr;
+    }
+    return {text.data(), end};
 }
 
 bool isTrusted(const Address& address, const std::vector<std::string>& trustedProxies)

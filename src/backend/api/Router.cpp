@@ -57,7 +57,8 @@ Router::Router(const ServerOptions& options, Database& database, PushHub& pushHu
 Reply Router::answer(Request request) const
 {
     const Route* route = findRoute(request);
-    request.caller = callerOf(request, _options.trustedProxies);
+    if (request.caller.empty())
+        request.caller = callerOf(request, _options.trustedProxies);
     Reply reply;
     std::string reason;
     try {
@@ -83,7 +84,7 @@ std::string Router::caller(const Request& head) const
     return callerOf(head, _options.trustedProxies);
 }
 
-Router::Screening Router::screen(Request head, std::optional<std::uint64_t> bodyLength) const
+Router::Screening Router::screen(Request& head, std::optional<std::uint64_t> bodyLength) const
 {
     const Route* route = findRoute(head);
     Screening screening{route ? bodyLimitOf(route->call, route->kind) : JsonBody::usualLimit, {}};

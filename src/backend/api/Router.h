@@ -44,11 +44,13 @@ public:
         /// Set when the call is refused already: its body would be too long, or an upload's signature is wrong.
         std::optional<Reply> refusal;
     };
-    /// `head` is a call without its body, which says `bodyLength` bytes when it has a "Content-Length".
-    Screening screen(Request head, std::optional<std::uint64_t> bodyLength) const;
+    /// `head` is a call without its body, which says `bodyLength` bytes when it has a "Content-Length". Its route's
+    /// numbers and code are filled in, as answering it fills them in again.
+    Screening screen(Request& head, std::optional<std::uint64_t> bodyLength) const;
     /// The most that any call's body may have.
     static std::size_t largestBody();
 
+    /// Counts the call's `caller` as `caller` does, unless it is filled in already.
     Reply answer(Request request) const;
     /// Who makes a call, as the throttles count callers, from its peer and its "X-Forwarded-For".
     std::string caller(const Request& head) const;

@@ -258,12 +258,12 @@ public:
           _ticket(std::move(ticket)),
           _timer(_socket.get_executor()),
           _peer(std::move(peer)),
-          _share(service._memory, callerAt(_peer))
+          _share(service._memory, _ticket.caller())
     {
-        _parser.emplace();
-        _parser->header_limit(largestHead);
+        _call = std::make_unique<Call>();
+        _call->parser.header_limit(largestHead);
         // The route decides once the head is in.
-        _parser->body_limit(std::numeric_limits<std::uint64_t>::max());
+        _call->parser.body_limit(std::numeric_limits<std::uint64_t>::max());
     }
 
     /// Runs on the thread that accepted the connection: as nothing waits on it yet, its first steps may run
@@ -272,7 +272,6 @@ public:
     {
         boost::system::error_code ignored;
         _socket.non_blocking(true, ignored);
-        keepTime();
         receive();
     }
 
@@ -332,8 +331,11 @@ private:
         _share.await(shed);
     }
 
+    /// Only a connection that waits keeps time: most requests come whole with their accept, and most clients have
+    /// closed by the time that the reply is out, so they set no timer at all.
     void awaitBytes()
     {
+        keepTime();
         if (_phase == Phase::Head || _phase == Phase::Body)
             mayBeShed();
         _socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](boost::system::error_code error) {
@@ -397,7 +399,7 @@ private:
         if (bytes <= _raw.capacity())
             return true;
         const std::size_t room = std::max(bytes, std::min(2 * _raw.capacity(), _mostBytes));
-        if (!hold(room, _parser->get().body().capacity()))
+        if (!hold(room, _call->parser.get().body().capacity()))
             return false;
         _raw.reserve(room);
         return true;
@@ -407,7 +409,7 @@ private:
     /// mapped apart, so what a body leaves behind goes back to the system.
     bool roomForBody(std::size_t bytes)
     {
-        std::string& body = _parser->get().body();
+        std::string& body = _call->parser.get().body();
         const std::size_t wanted = body.size() + bytes;
         if (wanted <= body.capacity())
             return true;
@@ -429,7 +431,8 @@ private:
                 return;
             }
             boost::system::error_code error;
-            const std::size_t used = _parser->put(asio::buffer(input.data() + parsed, input.size() - parsed), error);
+            const std::size_t used =
+                _call->parser.put(asio::buffer(input.data() + parsed, input.size() - parsed), error);
             parsed += used;
             if (error == http::error::need_more)
                 break;
@@ -437,9 +440,9 @@ private:
                 refuse(unreadable(error == http::error::body_limit ? Status::TooLarge : Status::BadRequest));
                 return;
             }
-            if (_phase == Phase::Head && _parser->is_header_done() && !screen(parsed))
+            if (_phase == Phase::Head && _call->parser.is_header_done() && !screen(parsed))
                 return;
-            if (_parser->is_done()) {
+            if (_call->parser.is_done()) {
                 dispatch();
                 return;
             }
@@ -458,33 +461,33 @@ private:
         } else {
             _raw.assign(rest);
         }
-        hold(_raw.capacity(), _parser->get().body().capacity());
-        keepTime();
+        hold(_raw.capacity(), _call->parser.get().body().capacity());
         awaitBytes();
     }
 
     /// Decides from the head what the body may be, or refuses the call before its body is read.
     bool screen(std::size_t headBytes)
     {
-        const auto& head = _parser->get();
-        _request = headOf(head, _peer);
-        _method = {_request.method == "PUT", _request.method == "HEAD"};
+        const auto& head = _call->parser.get();
+        _call->request = headOf(head, _peer);
+        _method = {_call->request.method == "PUT", _call->request.method == "HEAD"};
         // The parser keeps each field apart, with its links, and the router's copy of what it reads.
         _headBytes = 2 * headBytes + costOfField * static_cast<std::size_t>(std::distance(head.begin(), head.end()));
         if (!hold(_raw.capacity(), 0)) {
             refuse(busy());
             return false;
         }
-        const auto length = _parser->content_length();
-        Router::Screening screening = _service._router.screen(_request, length ? std::optional(*length) : std::nullopt);
+        const auto length = _call->parser.content_length();
+        Router::Screening screening =
+            _service._router.screen(_call->request, length ? std::optional(*length) : std::nullopt);
         if (screening.refusal) {
             refuse(std::move(*screening.refusal));
             return false;
         }
-        _parser->body_limit(screening.bodyLimit);
+        _call->parser.body_limit(screening.bodyLimit);
         _expectedBody = length ? static_cast<std::size_t>(*length) : screening.bodyLimit;
         _mostBytes = headBytes + screening.bodyLimit + framingAllowance;
-        if (!_parser->is_done() && boost::beast::iequals(head[http::field::expect], "100-continue")) {
+        if (!_call->parser.is_done() && boost::beast::iequals(head[http::field::expect], "100-continue")) {
             constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
             ::send(_socket.native_handle(), goOn.data(), goOn.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         }
@@ -501,26 +504,20 @@ private:
         _phase = Phase::Answering;
         _timer.cancel();
         // Calls wait their turn by caller, as the throttles count them, so that a flood from some delays no other.
-        Request head;
-        head.peerAddress = _peer;
-        const char* separator = "";
-        const auto [first, last] = _parser->get().equal_range("X-Forwarded-For");
-        for (const auto& line : std::ranges::subrange(first, last)) {
-            head.forwardedFor += separator + std::string(line.value());
-            separator = ", ";
-        }
-        _service._workers.add(_service._router.caller(head), [self = shared_from_this()] { self->answer(); });
+        _call->request.caller = _service._router.caller(_call->request);
+        _service._workers.add(_call->request.caller, [self = shared_from_this()] { self->answer(); });
     }
 
     /// Runs on a worker. Nothing else touches the connection meanwhile, so the reply goes out from here at once,
     /// as far as the socket takes it.
     void answer()
     {
-        const Reply reply = _share.isSpent() ? busy()
-                                             : _service._protocol->answer(std::move(_request),
-                                                                          _parser->get()[http::field::content_type],
-                                                                          _parser->get().body());
-        _parser.reset();
+        const Reply reply =
+            _share.isSpent()
+                ? busy()
+                : _service._protocol->answer(std::move(_call->request), _call->parser.get()[http::field::content_type],
+                                             _call->parser.get().body());
+        _call.reset();
         _headBytes = 0;
         _reply = wireBytes(reply, _method);
         // A file that the budgets have no room for is not kept; a short reply, which may tell of a change that is
@@ -531,15 +528,14 @@ private:
         const ssize_t sent = ::send(_socket.native_handle(), _reply.data(), _reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         _sent = sent > 0 ? static_cast<std::size_t>(sent) : 0;
         // The client reads up to the end of the stream, so that goes out with the reply too.
-        if (_sent == _reply.size())
-            ::shutdown(_socket.native_handle(), SHUT_WR);
+        _shutDown = _sent == _reply.size() && ::shutdown(_socket.native_handle(), SHUT_WR) == 0;
         asio::post(_socket.get_executor(), [self = shared_from_this()] { self->sendRest(); });
     }
 
     void refuse(const Reply& reply)
     {
         std::string().swap(_raw);
-        _parser.reset();
+        _call.reset();
         _headBytes = 0;
         send(wireBytes(reply, _method));
     }
@@ -586,14 +582,15 @@ private:
     /// Closing a socket that has unread bytes would reset it and might lose the reply, so those are read first.
     void sayFarewell()
     {
-        boost::system::error_code ignored;
-        _socket.shutdown(tcp::socket::shutdown_send, ignored);
+        if (!std::exchange(_shutDown, true)) {
+            boost::system::error_code ignored;
+            _socket.shutdown(tcp::socket::shutdown_send, ignored);
+        }
         std::string().swap(_reply);
         std::string().swap(_raw);
         _share.force(0);
         _phase = Phase::Farewell;
         _farewellFrom = Clock::now();
-        keepTime();
         receive();
     }
 
@@ -609,7 +606,7 @@ private:
         if (!isAnswering) {
             // What the connection held is free at once, not when the last of its handlers has run.
             std::string().swap(_raw);
-            _parser.reset();
+            _call.reset();
             std::string().swap(_reply);
             _share.keep();
             _share.force(0);
@@ -628,8 +625,13 @@ private:
     Clock::time_point _accepted = Clock::now();
     Clock::time_point _lastProgress = _accepted;
     Clock::time_point _farewellFrom;
-    /// Goes with what it holds once the request is answered or refused.
-    std::optional<http::request_parser<DecodedBody>> _parser;
+    /// What the request holds, which goes once it is answered or refused. It lies apart from the connection, which
+    /// it would otherwise take past the size that the C library allocates quickly.
+    struct Call {
+        http::request_parser<DecodedBody> parser;
+        Request request;
+    };
+    std::unique_ptr<Call> _call;
     /// What has come and the parser has not taken yet.
     std::string _raw;
     /// Every byte that has come, framing included, and how many may come before the request is too large.
@@ -637,10 +639,11 @@ private:
     std::size_t _mostBytes = largestHead + framingAllowance;
     std::size_t _headBytes = 0;
     std::size_t _expectedBody = 0;
-    Request _request;
     Method _method;
     std::string _reply;
     std::size_t _sent = 0;
+    /// The end of the stream has gone out after the reply.
+    bool _shutDown = false;
 };
 
 HttpService::HttpService(Network& network, const std::string& address, int port, const Router& router,

@@ -28,32 +28,49 @@ std::size_t MemoryBudget::total() const
 }
 
 MemoryBudget::Share::Share(std::shared_ptr<MemoryBudget> budget, std::string address)
-    : _keeping(std::move(budget)), _budget(*_keeping)
+    : _keeping(std::move(budget)), _budget(*_keeping), _address(std::move(address))
 {
-    const std::scoped_lock lock(_budget._mutex);
-    _place = _budget._addresses.try_emplace(std::move(address)).first;
-    ++_place->second.shares;
 }
 
 MemoryBudget::Share::~Share()
 {
+    if (!_place)
+        return;
     const std::scoped_lock lock(_budget._mutex);
     _budget.unlist(*this);
     apply(0);
-    if (--_place->second.shares == 0)
-        _budget._addresses.erase(_place);
+    if (--(*_place)->second.shares == 0)
+        _budget._addresses.erase(*_place);
+}
+
+MemoryBudget::Address& MemoryBudget::Share::address()
+{
+    if (!_place) {
+        _place = _budget._addresses.try_emplace(_address).first;
+        ++(*_place)->second.shares;
+    }
+    return (*_place)->second;
 }
 
 void MemoryBudget::Share::apply(std::size_t bytes)
 {
-    Address& address = _place->second;
-    if (address.bytes > 0)
-        _budget._ranking.erase({address.bytes, &_place->first});
+    if (bytes == _held)
+        return;
+    Address& address = this->address();
+    const std::string* key = &(*_place)->first;
+    const std::size_t before = address.bytes;
     address.bytes = address.bytes - _held + bytes;
+    // Every call moves its address in the ranking a few times, so the node moves with it rather than going back to
+    // the heap.
+    auto& ranking = _budget._ranking;
+    if (before == 0) {
+        ranking.insert({address.bytes, key});
+    } else if (auto node = ranking.extract({before, key}); address.bytes > 0) {
+        node.value().first = address.bytes;
+        ranking.insert(std::move(node));
+    }
     if (_leaving)
         _budget._leaving = _budget._leaving - _held + bytes;
-    if (address.bytes > 0)
-        _budget._ranking.insert({address.bytes, &_place->first});
     _budget._heldInAll = _budget._heldInAll - _held + bytes;
     _held = bytes;
 }
@@ -67,7 +84,7 @@ bool MemoryBudget::Share::resize(std::size_t bytes)
         const std::scoped_lock lock(_budget._mutex);
         if (bytes > _held) {
             const std::size_t more = bytes - _held;
-            const std::size_t addressWouldHold = _place->second.bytes + more;
+            const std::size_t addressWouldHold = address().bytes + more;
             if (addressWouldHold > _budget._perAddress)
                 return false;
             if (_budget._heldInAll + more > _budget.ceilingFor(bytes) &&
@@ -92,7 +109,8 @@ void MemoryBudget::Share::force(std::size_t bytes)
 bool MemoryBudget::Share::isSpent() const
 {
     const std::scoped_lock lock(_budget._mutex);
-    return _place->second.bytes > _budget._perAddress || _budget._heldInAll > _budget.ceilingFor(_held);
+    const std::size_t addressHolds = _place ? (*_place)->second.bytes : 0;
+    return addressHolds > _budget._perAddress || _budget._heldInAll > _budget.ceilingFor(_held);
 }
 
 void MemoryBudget::Share::await(std::function<void()> shed)
@@ -100,13 +118,16 @@ void MemoryBudget::Share::await(std::function<void()> shed)
     const std::scoped_lock lock(_budget._mutex);
     _budget.unlist(*this);
     _shed = std::move(shed);
-    auto& waiting = _place->second.waiting;
+    auto& waiting = address().waiting;
     _position = waiting.insert(waiting.end(), this);
     _listed = true;
 }
 
 void MemoryBudget::Share::keep()
 {
+    // Only this connection lists itself, so a share that is not listed now stays so.
+    if (!_listed)
+        return;
     const std::scoped_lock lock(_budget._mutex);
     _budget.unlist(*this);
 }
@@ -137,8 +158,8 @@ bool MemoryBudget::makeRoom(std::size_t more, std::size_t callerHolds, std::func
 
 void MemoryBudget::unlist(Share& share)
 {
-    if (std::exchange(share._listed, false))
-        share._place->second.waiting.erase(share._position);
+    if (share._listed.exchange(false))
+        (*share._place)->second.waiting.erase(share._position);
 }
 
 } // namespace backend

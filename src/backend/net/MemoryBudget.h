@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -33,7 +35,9 @@ private:
 public:
     MemoryBudget(std::size_t perAddress, std::size_t total, std::size_t shortCall = 0);
 
-    /// What one connection holds. It gives everything back when it goes, and keeps the budget until then.
+    /// What one connection holds. It gives everything back when it goes, and keeps the budget until then. Its address
+    /// is counted from the first bytes that it holds or its first wait, so that a connection takes the budget's lock
+    /// only as often as it must.
     class Share {
     public:
         Share(std::shared_ptr<MemoryBudget> budget, std::string address);
@@ -55,15 +59,19 @@ public:
 
     private:
         friend class MemoryBudget;
+        /// Counts the share for its address, under the budget's lock, if it is not counted yet.
+        Address& address();
         void apply(std::size_t bytes);
 
         std::shared_ptr<MemoryBudget> _keeping;
         MemoryBudget& _budget;
-        Place _place;
+        std::string _address;
+        std::optional<Place> _place;
         std::size_t _held = 0;
         std::function<void()> _shed;
         std::list<Share*>::iterator _position;
-        bool _listed = false;
+        /// Set only by its own connection, under the lock, and cleared under it by any thread that sheds it.
+        std::atomic<bool> _listed = false;
         /// Shed, and about to give its bytes back.
         bool _leaving = false;
     };

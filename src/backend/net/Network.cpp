@@ -6,7 +6,14 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
 
 #include <unistd.h>
 
@@ -31,6 +38,33 @@ constexpr int threadCount = 2;
 std::size_t index(Admission::Kind kind)
 {
     return kind == Admission::Kind::Http ? 0 : 1;
+}
+
+/// How many connections wait in the backlog of `listening`, as the system counts them for a listening socket.
+int waitingConnections(int listening)
+{
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (::getsockopt(listening, IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
+        return 0;
+    return static_cast<int>(std::min<std::uint32_t>(info.tcpi_unacked, std::numeric_limits<int>::max()));
+}
+
+/// The peer's address as text. IPv4 is written here: the system's own writer uses printf, and every connection has
+/// its address written.
+std::string textOf(const asio::ip::address& peer)
+{
+    if (!peer.is_v4())
+        return peer.to_string();
+    const auto bytes = peer.to_v4().to_bytes();
+    std::array<char, 16> text{};
+    char* end = text.data();
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        if (index > 0)
+            *end++ = '.';
+        end = std::to_chars(end, text.data() + text.size(), bytes[index]).ptr;
+    }
+    return {text.data(), end};
 }
 
 } // namespace
@@ -86,7 +120,7 @@ Admission::Admission(std::size_t descriptors)
 
 std::optional<Admission::Ticket> Admission::admit(Kind kind, const asio::ip::address& peer)
 {
-    const std::string address = callerAt(peer.to_string());
+    const std::string address = callerAt(textOf(peer));
     std::function<void()> shed;
     std::optional<Ticket> ticket;
     {
@@ -119,11 +153,15 @@ std::optional<Admission::Ticket> Admission::admit(Kind kind, const asio::ip::add
 void Admission::recount(Place place, std::size_t kindIndex, int change)
 {
     Address& address = place->second;
-    if (address.total() > 0)
-        _ranking.erase({address.total(), &place->first});
+    const int before = address.total();
     address.holds[kindIndex] += change;
-    if (address.total() > 0)
+    // The node moves with the address rather than going back to the heap.
+    if (before == 0) {
         _ranking.insert({address.total(), &place->first});
+    } else if (auto node = _ranking.extract({before, &place->first}); address.total() > 0) {
+        node.value().first = address.total();
+        _ranking.insert(std::move(node));
+    }
 }
 
 std::function<void()> Admission::shedFor(const bool (&kinds)[2], int newcomerHolds)
@@ -172,6 +210,8 @@ struct Network::Door {
     }
 
     tcp::acceptor acceptor;
+    /// Where the connection that was accepted last comes from.
+    tcp::endpoint peer;
     asio::steady_timer pause;
     Admission::Kind kind;
     Accepted accepted;
@@ -232,7 +272,7 @@ void Network::listen(int listening, Admission::Kind kind, const Accepted& accept
 
 void Network::acceptNext(Door& door)
 {
-    door.acceptor.async_accept([this, &door](boost::system::error_code error, tcp::socket connection) {
+    door.acceptor.async_accept(door.peer, [this, &door](boost::system::error_code error, tcp::socket connection) {
         if (error == asio::error::operation_aborted || !door.acceptor.is_open())
             return;
         if (error) {
@@ -242,17 +282,19 @@ void Network::acceptNext(Door& door)
             return;
         }
         // One accept to a pass of the event loop would let a flood of short connections hold a newcomer in the
-        // backlog behind hundreds of others, so the backlog is taken as it stands, up to a batch.
+        // backlog behind hundreds of others, so the backlog is taken as it stands, up to a batch. Those that come
+        // meanwhile wait for the next pass: callers that call again as soon as a worker has answered them would
+        // otherwise keep this thread accepting, and the connections that they have ended would stay open behind it
+        // until their address holds its most.
         constexpr int batch = 64;
-        for (int taken = 1;; ++taken) {
-            boost::system::error_code unknown;
-            const asio::ip::address peer = connection.remote_endpoint(unknown).address();
-            if (auto ticket = _admission.admit(door.kind, peer); ticket && !unknown)
-                door.accepted(std::move(connection), std::move(*ticket), peer.to_string());
-            if (taken == batch)
+        for (int left = std::min(waitingConnections(door.acceptor.native_handle()), batch - 1);; --left) {
+            const asio::ip::address peer = door.peer.address();
+            if (auto ticket = _admission.admit(door.kind, peer))
+                door.accepted(std::move(connection), std::move(*ticket), textOf(peer));
+            if (left <= 0)
                 break;
             boost::system::error_code none;
-            connection = door.acceptor.accept(none);
+            connection = door.acceptor.accept(door.peer, none);
             if (!connection.is_open())
                 break;
         }

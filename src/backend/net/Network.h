@@ -42,6 +42,8 @@ public:
         void await(std::function<void()> shed);
         /// The connection is busy and may not be shed until it awaits again.
         void settle();
+        /// The caller that the connection counts for, as `callerAt` writes it.
+        const std::string& caller() const { return _place->first; }
 
     private:
         friend class Admission;

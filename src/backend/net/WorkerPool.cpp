@@ -1,5 +1,7 @@
 #include "backend/net/WorkerPool.h"
 
+#include <optional>
+
 namespace backend {
 namespace {
 
@@ -85,20 +87,25 @@ bool WorkerPool::isCostly(const Caller& caller) const
 void WorkerPool::work()
 {
     ownPool = this;
+    std::optional<Taken> done;
+    Charge used = 0;
     for (;;) {
-        Taken taken = takeNext();
+        Taken taken = takeNext(done ? &*done : nullptr, used);
         if (!taken.job)
             return;
         const Clock::time_point start = Clock::now();
         taken.job();
         taken.job = nullptr;
-        finished(taken, (Clock::now() - start).count());
+        used = (Clock::now() - start).count();
+        done = std::move(taken);
     }
 }
 
-WorkerPool::Taken WorkerPool::takeNext()
+WorkerPool::Taken WorkerPool::takeNext(const Taken* done, Charge used)
 {
     std::unique_lock lock(_mutex);
+    if (done)
+        finished(*done, used);
     ++_idleThreads;
     const auto mayTakeCostly = [this] { return !_costlyTurns.empty() && _costlyRunning < mostCostly; };
     // Threads that have stood aside and come back may outnumber the workers for a while, but not their jobs.
@@ -136,7 +143,6 @@ WorkerPool::Taken WorkerPool::takeNext()
 
 void WorkerPool::finished(const Taken& taken, Charge used)
 {
-    const std::scoped_lock lock(_mutex);
     // The thread that ran the job takes the place that it leaves.
     --_running;
     _costlyRunning -= taken.costly ? 1 : 0;

@@ -81,8 +81,10 @@ private:
     };
 
     void work();
-    /// The next job; none once the pool stops.
-    Taken takeNext();
+    /// The next job, once what the thread has `done` is counted with the time that it took; none once the pool
+    /// stops. One hold of the lock does both, as every job would otherwise take it three times.
+    Taken takeNext(const Taken* done, Charge used);
+    /// Counts a job that took `used`, with the lock held.
     void finished(const Taken& taken, Charge used);
     /// Puts a caller in line for a turn, or at rest when it has nothing queued.
     void place(const std::string& key, Caller& caller);
