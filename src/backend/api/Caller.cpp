@@ -74,19 +74,11 @@ std::optional<Address> parsed(std::string_view text)
 
 std::string written(const Address& address)
 {
+    if (!address.isIpv6)
+        return dottedIpv4({address.bytes[0], address.bytes[1], address.bytes[2], address.bytes[3]});
     std::array<char, INET6_ADDRSTRLEN> text{};
-    if (address.isIpv6) {
-        ::inet_ntop(AF_INET6, address.bytes.data(), text.data(), text.size());
-        return text.data();
-    }
-    // Every call writes its caller's address, and the C library writes IPv4 with its printf.
-    char* end = text.data();
-    for (std::size_t index = 0; index < 4; ++index) {
-        if (index > 0)
-            *end++ = '.';
-        end = std::to_chars(end, text.data() + text.size(), address.bytes[index]).ptr;
-    }
-    return {text.data(), end};
+    ::inet_ntop(AF_INET6, address.bytes.data(), text.data(), text.size());
+    return text.data();
 }
 
 bool isTrusted(const Address& address, const std::vector<std::string>& trustedProxies)
@@ -162,6 +154,18 @@ std::string callerOf(const Request& request, const std::vector<std::string>& tru
         }
     }
     return counted(*caller);
+}
+
+std::string dottedIpv4(const std::array<unsigned char, 4>& bytes)
+{
+    std::array<char, 16> text{};
+    char* end = text.data();
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        if (index > 0)
+            *end++ = '.';
+        end = std::to_chars(end, text.data() + text.size(), bytes[index]).ptr;
+    }
+    return {text.data(), end};
 }
 
 std::string callerAt(std::string_view peerAddress)

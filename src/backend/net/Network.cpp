@@ -11,8 +11,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <limits>
 
 #include <unistd.h>
@@ -50,21 +48,9 @@ int waitingConnections(int listening)
     return static_cast<int>(std::min<std::uint32_t>(info.tcpi_unacked, std::numeric_limits<int>::max()));
 }
 
-/// The peer's address as text. IPv4 is written here: the system's own writer uses printf, and every connection has
-/// its address written.
 std::string textOf(const asio::ip::address& peer)
 {
-    if (!peer.is_v4())
-        return peer.to_string();
-    const auto bytes = peer.to_v4().to_bytes();
-    std::array<char, 16> text{};
-    char* end = text.data();
-    for (std::size_t index = 0; index < bytes.size(); ++index) {
-        if (index > 0)
-            *end++ = '.';
-        end = std::to_chars(end, text.data() + text.size(), bytes[index]).ptr;
-    }
-    return {text.data(), end};
+    return peer.is_v4() ? dottedIpv4(peer.to_v4().to_bytes()) : peer.to_string();
 }
 
 } // namespace
