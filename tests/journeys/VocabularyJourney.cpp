@@ -11,6 +11,8 @@
 #include "ui/UIManager.h"
 #include "vocabulary/card/WordStatisticPopup.h"
 #include "vocabulary/search/SearchWordsController.h"
+#include "vocabulary/search/TranslationVariants.h"
+#include "vocabulary/search/WordIndex.h"
 #include "vocabulary/translator/TranslatorWin.h"
 
 #include <QElapsedTimer>
@@ -222,6 +224,65 @@ INSTANTIATE_TEST_SUITE_P(VocabularyJourney, SearchFinds,
                          testing::Values(Finding{"ru", "hou", "house"}, Finding{"ru", "housr", "house"},
                                          Finding{"ru", "books", "book"}, Finding{"ru", "КоШкА", "cat"},
                                          Finding{"es", "PERRO", "dog"}, Finding{"pt", "Cachorro", "dog"}));
+
+namespace {
+
+class EveryTranslation : public AppTest, public testing::WithParamInterface<const char*> {};
+
+/// Runs of three characters lead to a text, and those across a blank or a comma do not: "ух ты" has none.
+bool hasIndexedRun(const QString& text)
+{
+    for (qsizetype i = 0; i + WordIndex::trigramLength <= text.size(); ++i) {
+        const QStringView run = QStringView(text).sliced(i, WordIndex::trigramLength);
+        if (!run.contains(u' ') && !run.contains(u','))
+            return true;
+    }
+    return false;
+}
+
+bool holds(const std::vector<Question>& found, const Question& word)
+{
+    return std::ranges::any_of(found, [&](const Question& hit) { return hit.questionId == word.questionId; });
+}
+
+} // namespace
+
+// A translation may list several senses ("есть, кушать"); each of them is the word as much as the whole.
+TEST_P(EveryTranslation, FindsItsWordByEachSense)
+{
+    const QString language = GetParam();
+    app.seedReturningLearner();
+    app.seed([&] { sw().setNativeLanguage(language); });
+    app.start();
+    waitForSearchIndex(app);
+
+    const SearchWordsController& search = SearchWordsController::instance();
+    int senses = 0;
+    int listingSeveral = 0;
+    QStringList missed;
+    for (const Question& word : QuestionsConfig::instance().getAllBaseWords()) {
+        const QStringList variants = translationVariants(word.questionLang(language).toLower());
+        listingSeveral += variants.size() > 1;
+        for (const QString& variant : variants) {
+            if (!hasIndexedRun(variant))
+                continue;
+            ++senses;
+            const std::vector<Question> exact = search.SearchExact(variant, language);
+            // The look-up stops at three words, and a few senses are shared by more.
+            const bool isFull = exact.size() == 3 && std::ranges::all_of(exact, [&](const Question& hit) {
+                                    return translationVariants(hit.questionLang(language).toLower()).contains(variant);
+                                });
+            if (!holds(exact, word) && !isFull)
+                missed << "exact " + variant;
+            if (!holds(search.SearchVariants(variant), word))
+                missed << "listed " + variant;
+        }
+    }
+    EXPECT_THAT(missed, testing::IsEmpty()) << missed.size() << " of " << senses;
+    EXPECT_GT(listingSeveral, 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(VocabularyJourney, EveryTranslation, testing::Values("ru", "es", "pt"));
 
 TEST_F(VocabularyJourney, ExactSearchPutsTheSameTextBeforeAStem)
 {

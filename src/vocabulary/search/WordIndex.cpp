@@ -1,10 +1,12 @@
 #include "vocabulary/search/WordIndex.h"
 
 #include "storage/records/QuestionOneLangOnly.h"
+#include "vocabulary/search/TranslationVariants.h"
 
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -38,7 +40,12 @@ int distanceIfClose(QStringView a, QStringView b)
 void WordIndex::createIndexFor(const QuestionOneLangOnly& word)
 {
     const int position = int(_entries.size());
-    _entries.push_back({word.questionId, word.question(), word.isEn()});
+    _entries.push_back({word.questionId, word.question(), word.isEn(), {}});
+    Entry& entry = _entries.back();
+    entry.forms = translationVariants(entry.text);
+    if (entry.forms.size() > 1)
+        entry.forms.prepend(entry.text);
+    // Each sense is a part of the whole text, so the whole text's runs hold theirs.
     for (const quint64 trigram : trigramsOf(_entries.back().text))
         ngrams[trigram].push_back(position);
 }
@@ -68,9 +75,9 @@ std::vector<QString> WordIndex::exact(const QString& typo, Side side, size_t lim
     for (const Entry* candidate : ngrammSearch(typo)) {
         if (side != Side::Both && candidate->isEn != (side == Side::English))
             continue;
-        if (candidate->text == typo)
+        if (candidate->forms.contains(typo))
             ids.push_back(candidate->questionId);
-        else if (candidate->isEn && candidate->text == stem)
+        else if (candidate->isEn && candidate->forms.contains(stem))
             stemIds.push_back(candidate->questionId);
     }
     ids.insert(ids.end(), stemIds.begin(), stemIds.end());
@@ -120,12 +127,21 @@ std::vector<const WordIndex::Entry*> WordIndex::ngrammSearch(QStringView typo) c
     return candidates;
 }
 
+/// A word that lists several senses scores as its closest one.
 int WordIndex::score(const Entry& entry, QStringView typo, QStringView stem)
 {
-    int points = distanceIfClose(typo, entry.text);
-    if (entry.isEn && !stem.isEmpty())
-        points = std::min(points, distanceIfClose(stem, entry.text));
-    if (entry.text.contains(typo))
-        points -= containsBonus + (entry.text.startsWith(typo) ? prefixBonus : 0);
+    int best = std::numeric_limits<int>::max();
+    for (const QString& form : entry.forms)
+        best = std::min(best, score(form, entry.isEn, typo, stem));
+    return best;
+}
+
+int WordIndex::score(QStringView text, bool isEn, QStringView typo, QStringView stem)
+{
+    int points = distanceIfClose(typo, text);
+    if (isEn && !stem.isEmpty())
+        points = std::min(points, distanceIfClose(stem, text));
+    if (text.contains(typo))
+        points -= containsBonus + (text.startsWith(typo) ? prefixBonus : 0);
     return points;
 }

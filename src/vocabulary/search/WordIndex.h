@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <unordered_map>
 #include <vector>
@@ -36,10 +36,13 @@ private:
         QString questionId;
         QString text;
         bool isEn;
+        /// The texts that find it: the whole text and, when it lists several senses, each of them.
+        QStringList forms;
     };
 
     std::vector<const Entry*> ngrammSearch(QStringView typo) const;
     static int score(const Entry& entry, QStringView typo, QStringView stem);
+    static int score(QStringView text, bool isEn, QStringView typo, QStringView stem);
 
     std::vector<Entry> _entries;
     /// From three packed characters to positions in `_entries`.

@@ -5,6 +5,7 @@
 #include "vocabulary/search/SearchTranslateRequest.h"
 #include "vocabulary/search/SearchWordElem.h"
 #include "vocabulary/search/SearchWordsController.h"
+#include "vocabulary/search/TranslationVariants.h"
 
 REGISTER_COMPONENT(WordSearch);
 
@@ -86,7 +87,8 @@ bool WordSearch::listCourseWords(const QString& text)
         if (listed.contains(word.questionId))
             continue;
         listed << word.questionId;
-        if (word.questionNativ() == text || word.questionWhithoutPrefix() == text) {
+        const QString native = word.questionNativ();
+        if (native == text || translationVariants(native).contains(text) || word.questionWhithoutPrefix() == text) {
             exact = true;
             Log::info("exact str = {0} q.questionWhithoutPrefix() = {1} q.questionNativ() = {2}", text,
                       word.questionWhithoutPrefix(), word.questionNativ());
