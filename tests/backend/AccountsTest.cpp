@@ -128,6 +128,26 @@ TEST_F(BackendAccounts, StandInTokensPassInTestModeOnly)
     EXPECT_NE(put("/users/sign-in-by-social-network", vk).id(), device);
 }
 
+TEST_F(BackendAccounts, ARegistrationKeepsTheDevicesOwnUserWithItsDuels)
+{
+    const int device = newPlayer("Ana");
+    const auto signUpFrom = [this](const std::string& email, const Json& id) {
+        return post("/users/register-by-email",
+                    {{"email", email}, {"password", "otter12"}, {"clientVersion", nullptr}, {"id", id}});
+    };
+    EXPECT_EQ(signUpFrom("ana@example.org", device).id(), device);
+    // A user who has an account already is not taken over, and an id that no user has is not made up.
+    for (const Json& id : {Json(device), Json(0), Json(device + 100)})
+        EXPECT_GT(signUpFrom("bob" + id.dump() + "@example.org", id).id(), device) << id;
+    EXPECT_TRUE(isRefused(signUpFrom("eve@example.org", "1"), 400));
+    options.testMode = true;
+    restart();
+    EXPECT_NE(withGoogle(device, "g1", "test-google-ana").id(), device);
+    const int second = newPlayer("Second phone");
+    EXPECT_EQ(withGoogle(second, "g2", "test-google-bob").id(), second);
+    EXPECT_NE(signUpFrom("carl@example.org", second).id(), second);
+}
+
 TEST_F(BackendAccounts, DeletingLeavesNothingButAnIdThatTheAppCanGoOnUsing)
 {
     const int ana = signUp("ana@example.org", "otter12").id();

@@ -14,6 +14,8 @@
 #include "support/FakeTranslationService.h"
 #include "support/GameServer.h"
 #include "support/SecondApp.h"
+#include "ui/Localize.h"
+#include "ui/UIManager.h"
 #include "ui/WinManager.h"
 
 #include <QCoreApplication>
@@ -399,6 +401,113 @@ CHILD_TEST(DuelJourneyPeer, AnswersAtLength, peerFolderVariable)
     app.type("messageInput", afterLongReply);
     app.tap("Chat/sendButton");
     EXPECT_TRUE(me.waitFor([&] { return QFile::exists(folder + '/' + stopFile); }));
+    app.quit();
+    EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
+}
+
+/// The opponent accepts every challenge and plays on whatever comes.
+class AccountJourneyTwoApps : public DuelJourneyTwoApps {
+protected:
+    AccountJourneyTwoApps() : DuelJourneyTwoApps("DuelJourneyPeer.AcceptsAndPlaysOn") {}
+
+    void createAccount()
+    {
+        UIManager::Show(WindowType::WindowTypeProfile);
+        app.settle();
+        app.tap("loginButton");
+        app.tap("registerButton");
+        app.type("fieldEmail", "lena@example.org");
+        app.type("fieldPassword", "otter-42");
+        app.tap("registerButton");
+        app.waitFor("TextPopUp");
+        EXPECT_EQ(app.text("TextPopUp/text"), localize("str_login_success_popup_desc"));
+        app.tap("okButton");
+        EXPECT_EQ(sw().getLoginMethod(), Quorvin::LoginMethod::Email);
+    }
+};
+
+TEST_F(AccountJourneyTwoApps, ARunningDuelGoesOnAfterTheLearnerCreatesAnAccount)
+{
+    const int opponent = opponentId();
+    ASSERT_GT(opponent, 0);
+    me.enterHub(_server->settings(), learnerName, "avatar_cat");
+    const int learner = sw().getServerId();
+    app.tap("byIdButton");
+    app.type("inputField", QString::number(opponent));
+    app.tap("PvpIdMatchingPopup/okButton");
+    challengeFound();
+    ASSERT_TRUE(me.waitFor([] {
+        const ChallengePtr duel = DuelPlayer::duelWith(opponentName);
+        return duel && !duel->isWaiting() && duel->isMyTurn();
+    })) << "the opponent did not take the challenge";
+    app.tap("pvpChallengeWin/backButton");
+
+    // The screen promises that everything moves into the account: the duel does, under the same player.
+    createAccount();
+    EXPECT_EQ(sw().getServerId(), learner);
+    writeFile(_peerFolder + '/' + learnerIdFile, QByteArray::number(sw().getServerId()));
+    while (app.currentWindow() != "MainWin")
+        app.back();
+    app.tap("duelsButton");
+    app.waitFor("pvpChallengeWin");
+    ASSERT_TRUE(me.waitFor([] { return DuelPlayer::duelWith(opponentName) != nullptr; }, 10))
+        << "the hub lost the duel";
+    const ChallengePtr duel = DuelPlayer::duelWith(opponentName);
+    ASSERT_TRUE(duel->isMyTurn());
+    app.tapText(opponentName);
+    ASSERT_EQ(app.currentWindow(), "pvpWin");
+    // A defence may be followed by an attack of one's own before the opponent is due.
+    for (int moves = 0; duel->isCurrent() && duel->isMyTurn(); ++moves) {
+        ASSERT_LT(moves, 3);
+        me.playMove(*duel);
+    }
+    ASSERT_TRUE(me.waitFor([&] { return !duel->isCurrent() || duel->isMyTurn(); }, 120))
+        << "the opponent's answer did not arrive";
+}
+
+/// The opponent's side of the journey above.
+CHILD_TEST(DuelJourneyPeer, AcceptsAndPlaysOn, peerFolderVariable)
+{
+    const QString folder = qEnvironmentVariable(peerFolderVariable);
+    ASSERT_FALSE(folder.isEmpty());
+    AppDriver app;
+    DuelPlayer me(app);
+    me.enterHub(readFile(folder + '/' + serverSettingsFile), opponentName, "avatar_dog");
+    writeFile(folder + '/' + peerIdFile, QByteArray::number(sw().getServerId()));
+
+    int moves = 0;
+    const auto isStopped = [&] { return QFile::exists(folder + '/' + stopFile); };
+    for (const QDeadlineTimer deadline(std::chrono::minutes(5)); !isStopped() && !deadline.hasExpired();) {
+        QThread::msleep(5);
+        app.step();
+        const QString window = app.currentWindow();
+        const ChallengePtr duel = DuelPlayer::duelWith(learnerName);
+        if (window == "AcceptChallengePopup") {
+            app.tap("AcceptChallengePopup/yesButton");
+        } else if (window == "ServerMessagePopup" || window == "SendMessageOfferPopup" ||
+                   window == "AddFavoritePopup") {
+            app.back();
+        } else if (window == "PvpResult") {
+            app.tap("PvpResult/okButton");
+        } else if (window == "TextPopUp") {
+            app.tap("TextPopUp/okButton");
+        } else if (window == "pvpChallengeWin" && duel && duel->isMyTurn()) {
+            app.tapText(learnerName);
+        } else if (window == "pvpWin" && duel && duel->isMyTurn()) {
+            me.playMove(*duel);
+            ++moves;
+        } else if (window == "pvpWin" && !duel) {
+            app.tap("pvpWin/backButton");
+        }
+    }
+    EXPECT_TRUE(isStopped());
+    // The first move, and the answer to the learner's move after the account was made.
+    EXPECT_GE(moves, 2);
+    ChallengePtr duel = DuelPlayer::duelWith(learnerName);
+    if (!duel)
+        duel = DuelPlayer::duelWith(learnerName, false);
+    ASSERT_TRUE(duel);
+    EXPECT_EQ(duel->enemyId(), readFile(folder + '/' + learnerIdFile).toInt());
     app.quit();
     EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
 }

@@ -122,6 +122,11 @@ TEST_F(WireTest, AccountBodiesGoOutAsUtf8AndAreSignedAsAscii)
     EXPECT_EQ(lastRequest().body, R"({"email":"a@b.c","password":"ключ1😀","clientVersion":null})");
     expectSigned("PUT", "/users/log-in-by-email", R"({"email":"a@b.c","password":"????1??","clientVersion":null})");
 
+    // A registration names the device's user, which a server that does not know the field passes by.
+    askAccount<LoginResponse>(QuorvinServer::RegisterViaEmail, EmailData{"a@b.c", "otter1", 7});
+    expectSent("POST", "/users/register-by-email",
+               R"({"email":"a@b.c","password":"otter1","clientVersion":null,"id":7})");
+
     askAccount<LoginResponse>(QuorvinServer::LoginViaSocial, VkData{7, 55, {}, "5.0.0", "vk-secret"});
     expectSent("PUT", "/users/sign-in-by-social-network",
                R"({"id":7,"vkontakteUserId":55,"vkontakteEmail":null,"clientVersion":"5.0.0",)"

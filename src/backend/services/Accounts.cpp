@@ -94,7 +94,8 @@ Reply Accounts::registerByEmail(const Request& request)
     return _database.transact([&] {
         if (userWithEmail(email))
             throw Refusal(Status::Conflict, "This e-mail address is taken");
-        const int userId = _players.create();
+        // Apps that send no "id" get a new user, as before.
+        const int userId = userForNewAccount(body.optionalNumber("id").value_or(0));
         _database.run("INSERT INTO email_accounts (user_id, email, password_hash) VALUES (?, ?, ?)", userId, email,
                       hash);
         _knownAddresses.remember(userId, request.caller);
@@ -164,7 +165,7 @@ Reply Accounts::signInBySocialNetwork(const Request& request)
                 throw Refusal(Status::Forbidden, "The token belongs to another user");
             return loggedIn(known.getColumn(0).getInt());
         }
-        const int userId = userForNewSocialAccount(body.optionalNumber("id").value_or(0));
+        const int userId = userForNewAccount(body.optionalNumber("id").value_or(0));
         _database.run("INSERT INTO social_accounts (user_id, provider, account, provider_user_id) VALUES (?, ?, ?, ?)",
                       userId, identity.provider, identity.account, identity.providerUserId);
         return loggedIn(userId);
@@ -236,7 +237,7 @@ int Accounts::requireUserWithEmail(const std::string& email)
 
 /// The device's anonymous user becomes the account, with its duels and places. One that has an account is not taken
 /// over.
-int Accounts::userForNewSocialAccount(int deviceUserId)
+int Accounts::userForNewAccount(int deviceUserId)
 {
     const auto hasAccount = _database.number(
         "SELECT 1 FROM email_accounts WHERE user_id = ?1 UNION SELECT 1 FROM social_accounts WHERE user_id = ?1",

@@ -28,7 +28,7 @@ private:
 
     std::optional<int> userWithEmail(const std::string& email);
     int requireUserWithEmail(const std::string& email);
-    int userForNewSocialAccount(int deviceUserId);
+    int userForNewAccount(int deviceUserId);
     void refuseIfGuessingPasswords(const std::string& email, const std::string& caller, bool isKnown);
 
     const ServerOptions& _options;

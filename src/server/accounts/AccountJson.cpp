@@ -66,9 +66,11 @@ DateTime createdAt(const Json& record)
 
 QString AccountJson::write(const EmailData& record)
 {
-    return WireJson::write({{"email", record.email.toStdString()},
-                            {"password", record.password.toStdString()},
-                            {"clientVersion", nullptr}});
+    Json body = {
+        {"email", record.email.toStdString()}, {"password", record.password.toStdString()}, {"clientVersion", nullptr}};
+    if (record.id > 0)
+        body["id"] = record.id;
+    return WireJson::write(body);
 }
 
 QString AccountJson::write(const EmailOnly& record)

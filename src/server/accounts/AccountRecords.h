@@ -60,6 +60,9 @@ namespace Quorvin {
 struct EmailData {
     QString email;
     QString password;
+    /// For a registration, the device's current server user id, whose duels and places the account then keeps; 0
+    /// sends none. Servers that do not know the field make a new user.
+    int id = 0;
 };
 
 /// A request for a reset code.

@@ -6,6 +6,7 @@
 #include "server/accounts/QuorvinServer.h"
 #include "server/login/LogInBehindLoader.h"
 #include "server/login/LoginController.h"
+#include "storage/DBBehaviour.h"
 #include "ui/popups/PopupManager.h"
 #include "vocabulary/sound/SoundManager.h"
 
@@ -51,6 +52,8 @@ Routine RegisterWindow::Register(Ref<RegisterWindow> window, EmailData emailData
         co_return;
     }
     co_await nextFrame();
+    // The new account goes on as the device's own user, so that running duels, chats and places stay with it.
+    emailData.id = sw().getServerId();
     std::optional<LoginResponse> reply;
     co_await logInBehindLoader(&QuorvinServer::RegisterViaEmail, emailData, &reply, showError);
     if (!reply)
