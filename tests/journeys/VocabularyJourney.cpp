@@ -718,3 +718,35 @@ TEST_F(TranslatorJourney, AReplyToAClearedTextIsDropped)
     EXPECT_FALSE(app.sees("loader"));
     EXPECT_EQ(app.text("resultLabel"), "");
 }
+
+TEST_F(TranslatorJourney, TheSampleTurnsRoundWithoutARequestAndClearsAtOnce)
+{
+    app.settings << cloud.settings();
+    app.seedReturningLearner();
+    app.seed([] { tw().setStep(TutorialSiries::Translator, 0); });
+    app.start();
+    dismissNotice();
+    UIManager::Show(WindowType::WindowTypeTranslator);
+    app.settle();
+    while (app.currentWindow() != "TranslatorWin")
+        app.back();
+    const QString english = app.text("inputLabel");
+    const QString native = app.text("resultLabel");
+    ASSERT_EQ(native, localize("str_placeholder_for_transator"));
+
+    app.tap("changeDirectionBtn");
+    app.runFor(1);
+    EXPECT_EQ(app.currentWindow(), "TranslatorWin");
+    EXPECT_EQ(app.text("inputField"), native);
+    EXPECT_EQ(app.text("resultLabel"), english);
+    EXPECT_EQ(plates().size(), 5u) << "the English side is plated";
+    app.tap("changeDirectionBtn");
+    app.runFor(1);
+    EXPECT_EQ(app.text("inputLabel"), english);
+    EXPECT_EQ(app.text("resultLabel"), native);
+    EXPECT_TRUE(cloud.requests().empty());
+
+    app.tap("clearBtn");
+    EXPECT_EQ(app.text("inputField"), "");
+    EXPECT_EQ(app.text("resultLabel"), "");
+}

@@ -123,10 +123,21 @@ void TranslatorWin::editBtnClicked()
 
 void TranslatorWin::changeDirectionBtnClicked()
 {
+    const QString shown = inputField.text();
+    const bool showsSample = _showsSample;
     inputField.setText(resultLabel.plainText());
     std::swap(dirFromLang, dirToLang);
     setLocal();
-    editComplited();
+    if (!showsSample) {
+        editComplited();
+        return;
+    }
+    // The sample is a pair of texts already: turned round it needs no translation, and a request for its first word
+    // would only fail or mislead.
+    resultLabel.setText(shown);
+    _showsSample = true;
+    setMode(isFromEnglish() ? Mode::Read : Mode::Edit);
+    plateEnglishSide();
 }
 
 void TranslatorWin::recognizePictureBtnClicked()
@@ -179,12 +190,14 @@ void TranslatorWin::placeTutorialSample()
     constexpr auto sample = "str_placeholder_for_transator";
     inputField.setText(Localization::Localize(sample, Localization::getDirLearningTo()));
     resultLabel.setText(localize(sample));
+    _showsSample = true;
     setMode(Mode::Read);
     plateEnglishSide();
 }
 
 void TranslatorWin::onInputFieldChanged()
 {
+    _showsSample = false;
     cancelTranslation();
     wordsHigliter->clearHighlite();
 }

@@ -86,5 +86,7 @@ private:
     QString dirToLang;
     /// Counts the translations; a reply counts only while it is to the latest.
     int _translationNumber = 0;
+    /// The input and the result hold the tutorial's sample, which was never asked for.
+    bool _showsSample = false;
     bool autoTapRecognizeAfterActive = false;
 };
