@@ -90,6 +90,46 @@ public:
         return nullptr;
     }
 
+    /// Plays the opponent's side for up to five minutes, until the learner's app leaves a file named "stop" in
+    /// `folder`: closes what comes up by itself, and opens and plays the duel against the learner whenever a move is
+    /// due. `act` is offered each window first, and tells whether it took the step. False when no stop came.
+    bool playUntilStopped(const QString& folder, const std::function<bool(const QString&)>& act)
+    {
+        const auto isStopped = [&] { return QFile::exists(folder + '/' + stopFile); };
+        for (const QDeadlineTimer deadline(std::chrono::minutes(5)); !isStopped() && !deadline.hasExpired();) {
+            QThread::msleep(5);
+            app.step();
+            const QString window = app.currentWindow();
+            const ChallengePtr duel = duelWith(learnerName);
+            if (closeNotice(window) || act(window))
+                continue;
+            if (window == "pvpChallengeWin" && duel && duel->isMyTurn()) {
+                app.tapText(learnerName);
+            } else if (window == "pvpWin" && duel && duel->isMyTurn()) {
+                playMove(*duel);
+                ++movesPlayed;
+            } else if (window == "pvpWin" && !duel) {
+                app.tap("pvpWin/backButton");
+            }
+        }
+        return isStopped();
+    }
+
+    /// Closes what comes up by itself on the opponent's side: notices, offers, results, and the message about a move
+    /// made while the server was down, which is then to be played again. False when `window` is none of these.
+    bool closeNotice(const QString& window)
+    {
+        if (window == "ServerMessagePopup" || window == "SendMessageOfferPopup" || window == "AddFavoritePopup")
+            app.back();
+        else if (window == "PvpResult")
+            app.tap("PvpResult/okButton");
+        else if (window == "TextPopUp")
+            app.tap("TextPopUp/okButton");
+        else
+            return false;
+        return true;
+    }
+
     /// One move on the open board: the first cell where the move that is due can start.
     void playMove(const ChallengesInfo& duel)
     {
@@ -104,6 +144,8 @@ public:
 
     AppDriver& app;
     ExercisePlayer player{app};
+    /// By `playUntilStopped`.
+    int movesPlayed = 0;
 
 private:
     static std::pair<int, int> cellToPlay(const ChallengesInfo& duel)
@@ -307,24 +349,9 @@ CHILD_TEST(DuelJourneyPeer, PlaysWhateverComes, peerFolderVariable)
 
     int invitations = 0;
     bool replied = false;
-    const auto isStopped = [&] { return QFile::exists(folder + '/' + stopFile); };
-    for (const QDeadlineTimer deadline(std::chrono::minutes(5)); !isStopped() && !deadline.hasExpired();) {
-        QThread::msleep(5);
-        app.step();
-        const QString window = app.currentWindow();
-        const ChallengePtr duel = DuelPlayer::duelWith(learnerName);
+    EXPECT_TRUE(me.playUntilStopped(folder, [&](const QString& window) {
         if (window == "AcceptChallengePopup") {
             app.tap(++invitations == 1 ? "AcceptChallengePopup/noButton" : "AcceptChallengePopup/yesButton");
-        } else if (window == "ServerMessagePopup" || window == "SendMessageOfferPopup" ||
-                   window == "AddFavoritePopup") {
-            app.back();
-        } else if (window == "PvpResult") {
-            app.tap("PvpResult/okButton");
-        } else if (window == "TextPopUp") {
-            // A move made while the server was down, which is then to be played again.
-            app.tap("TextPopUp/okButton");
-        } else if (window == "pvpChallengeWin" && duel && duel->isMyTurn()) {
-            app.tapText(learnerName);
         } else if (window == "pvpWin" && app.sees("pvpWin/chatBadge") && !replied) {
             app.tap("pvpWin/chatButton");
         } else if (window == "Chat" && app.seesText(greeting)) {
@@ -333,13 +360,11 @@ CHILD_TEST(DuelJourneyPeer, PlaysWhateverComes, peerFolderVariable)
             replied = app.seesText(reply);
             app.runFor(1);
             app.tap("Chat/backButton");
-        } else if (window == "pvpWin" && duel && duel->isMyTurn()) {
-            me.playMove(*duel);
-        } else if (window == "pvpWin" && !duel) {
-            app.tap("pvpWin/backButton");
+        } else {
+            return false;
         }
-    }
-    EXPECT_TRUE(isStopped());
+        return true;
+    }));
     EXPECT_EQ(invitations, 2);
     EXPECT_TRUE(replied);
     app.quit();
@@ -475,34 +500,14 @@ CHILD_TEST(DuelJourneyPeer, AcceptsAndPlaysOn, peerFolderVariable)
     me.enterHub(readFile(folder + '/' + serverSettingsFile), opponentName, "avatar_dog");
     writeFile(folder + '/' + peerIdFile, QByteArray::number(sw().getServerId()));
 
-    int moves = 0;
-    const auto isStopped = [&] { return QFile::exists(folder + '/' + stopFile); };
-    for (const QDeadlineTimer deadline(std::chrono::minutes(5)); !isStopped() && !deadline.hasExpired();) {
-        QThread::msleep(5);
-        app.step();
-        const QString window = app.currentWindow();
-        const ChallengePtr duel = DuelPlayer::duelWith(learnerName);
-        if (window == "AcceptChallengePopup") {
-            app.tap("AcceptChallengePopup/yesButton");
-        } else if (window == "ServerMessagePopup" || window == "SendMessageOfferPopup" ||
-                   window == "AddFavoritePopup") {
-            app.back();
-        } else if (window == "PvpResult") {
-            app.tap("PvpResult/okButton");
-        } else if (window == "TextPopUp") {
-            app.tap("TextPopUp/okButton");
-        } else if (window == "pvpChallengeWin" && duel && duel->isMyTurn()) {
-            app.tapText(learnerName);
-        } else if (window == "pvpWin" && duel && duel->isMyTurn()) {
-            me.playMove(*duel);
-            ++moves;
-        } else if (window == "pvpWin" && !duel) {
-            app.tap("pvpWin/backButton");
-        }
-    }
-    EXPECT_TRUE(isStopped());
+    EXPECT_TRUE(me.playUntilStopped(folder, [&](const QString& window) {
+        if (window != "AcceptChallengePopup")
+            return false;
+        app.tap("AcceptChallengePopup/yesButton");
+        return true;
+    }));
     // The first move, and the answer to the learner's move after the account was made.
-    EXPECT_GE(moves, 2);
+    EXPECT_GE(me.movesPlayed, 2);
     ChallengePtr duel = DuelPlayer::duelWith(learnerName);
     if (!duel)
         duel = DuelPlayer::duelWith(learnerName, false);
