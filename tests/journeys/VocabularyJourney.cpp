@@ -117,6 +117,19 @@ TEST_F(VocabularyJourney, SearchBoxListsCourseWordsAndAddsTheTappedOne)
     EXPECT_TRUE(cloud.requests().empty());
 }
 
+TEST_F(VocabularyJourney, SearchBoxPutsAWordFirstForEachSenseOfItsTranslation)
+{
+    app.settings << cloud.settings();
+    startOnMap();
+    // "есть, кушать": the first sense is also inside "шесть", "честь" and "месть".
+    for (const QString sense : {"есть", "кушать"}) {
+        app.type(box, sense);
+        ASSERT_FALSE(rows().isEmpty()) << qPrintable(sense);
+        EXPECT_TRUE(rows().front().startsWith("to eat  ")) << qPrintable(rows().join(" | "));
+    }
+    EXPECT_TRUE(cloud.requests().empty()) << "a sense is an exact hit";
+}
+
 TEST_F(VocabularyJourney, SearchBoxAddsATranslationOnlyForTheTextStillShown)
 {
     app.settings << cloud.settings();
@@ -377,6 +390,17 @@ TEST_F(TranslatorJourney, ACourseWordIsTranslatedAtHomeAndItsPlateAddsIt)
     ASSERT_EQ(app.currentWindow(), "AddNewWordPopup");
     app.tap("addToSpecLesson");
     EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 1);
+}
+
+TEST_F(TranslatorJourney, EachSenseOfACourseWordIsTranslatedAtHome)
+{
+    openTranslator();
+    app.tap("changeDirectionBtn");
+    for (const QString sense : {"есть", "кушать"}) {
+        translate(sense);
+        EXPECT_EQ(app.text("resultLabel"), "eat") << qPrintable(sense);
+    }
+    EXPECT_TRUE(cloud.requests().empty());
 }
 
 TEST_F(TranslatorJourney, TheLanguageChosenAtTheFirstStartAndLaterIsFoundWithoutARestart)
