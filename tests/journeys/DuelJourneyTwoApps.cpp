@@ -160,6 +160,18 @@ private:
     }
 };
 
+/// The opponent's start: into the hub of the learner's server, leaving its user id there for the learner. Returns the
+/// folder that the two apps share, empty when the opponent was started otherwise.
+QString enterAsOpponent(DuelPlayer& me)
+{
+    const QString folder = qEnvironmentVariable(peerFolderVariable);
+    if (folder.isEmpty())
+        return folder;
+    me.enterHub(readFile(folder + '/' + serverSettingsFile), opponentName, "avatar_dog");
+    writeFile(folder + '/' + peerIdFile, QByteArray::number(sw().getServerId()));
+    return folder;
+}
+
 /// The player's row in the open rating window; empty when it is not listed.
 Node ratingRow(const AppDriver& app, const QString& name)
 {
@@ -197,6 +209,19 @@ protected:
         app.tap("PlayerFound/okButton");
     }
 
+    /// Challenges the opponent by id, and waits for the first move, which is theirs.
+    bool challengeAccepted(int opponent)
+    {
+        app.tap("byIdButton");
+        app.type("inputField", QString::number(opponent));
+        app.tap("PvpIdMatchingPopup/okButton");
+        challengeFound();
+        return me.waitFor([] {
+            const ChallengePtr duel = DuelPlayer::duelWith(opponentName);
+            return duel && !duel->isWaiting() && duel->isMyTurn();
+        });
+    }
+
     FakeTranslationService translator;
     QString _peerFolder;
     std::optional<GameServer> _server;
@@ -222,14 +247,7 @@ TEST_F(DuelJourneyTwoApps, TwoLearnersChallengeChatAndPlayADuelToItsEndThroughOn
     EXPECT_FALSE(DuelPlayer::duelWith(opponentName, false));
 
     // The second, by id, is accepted; the opponent attacks first.
-    app.tap("byIdButton");
-    app.type("inputField", QString::number(opponent));
-    app.tap("PvpIdMatchingPopup/okButton");
-    challengeFound();
-    ASSERT_TRUE(me.waitFor([] {
-        const ChallengePtr duel = DuelPlayer::duelWith(opponentName);
-        return duel && !duel->isWaiting() && duel->isMyTurn();
-    }));
+    ASSERT_TRUE(challengeAccepted(opponent));
     const ChallengePtr duel = DuelPlayer::duelWith(opponentName);
     app.tapText(opponentName);
     ASSERT_EQ(app.currentWindow(), "pvpWin");
@@ -412,12 +430,10 @@ TEST_F(ChatJourneyTwoApps, ALongMessageArrivesWholeWhileTheChatIsOpen)
 /// The opponent's side of the journey above.
 CHILD_TEST(DuelJourneyPeer, AnswersAtLength, peerFolderVariable)
 {
-    const QString folder = qEnvironmentVariable(peerFolderVariable);
-    ASSERT_FALSE(folder.isEmpty());
     AppDriver app;
     DuelPlayer me(app);
-    me.enterHub(readFile(folder + '/' + serverSettingsFile), opponentName, "avatar_dog");
-    writeFile(folder + '/' + peerIdFile, QByteArray::number(sw().getServerId()));
+    const QString folder = enterAsOpponent(me);
+    ASSERT_FALSE(folder.isEmpty());
     ASSERT_TRUE(me.waitFor([&] { return QFile::exists(folder + '/' + learnerIdFile); }));
     Chat::open(readFile(folder + '/' + learnerIdFile).toInt(), learnerName, 0);
     ASSERT_TRUE(me.waitFor([&] { return app.seesText(greeting); }));
@@ -457,14 +473,7 @@ TEST_F(AccountJourneyTwoApps, ARunningDuelGoesOnAfterTheLearnerCreatesAnAccount)
     ASSERT_GT(opponent, 0);
     me.enterHub(_server->settings(), learnerName, "avatar_cat");
     const int learner = sw().getServerId();
-    app.tap("byIdButton");
-    app.type("inputField", QString::number(opponent));
-    app.tap("PvpIdMatchingPopup/okButton");
-    challengeFound();
-    ASSERT_TRUE(me.waitFor([] {
-        const ChallengePtr duel = DuelPlayer::duelWith(opponentName);
-        return duel && !duel->isWaiting() && duel->isMyTurn();
-    })) << "the opponent did not take the challenge";
+    ASSERT_TRUE(challengeAccepted(opponent)) << "the opponent did not take the challenge";
     app.tap("pvpChallengeWin/backButton");
 
     // The screen promises that everything moves into the account: the duel does, under the same player.
@@ -493,12 +502,10 @@ TEST_F(AccountJourneyTwoApps, ARunningDuelGoesOnAfterTheLearnerCreatesAnAccount)
 /// The opponent's side of the journey above.
 CHILD_TEST(DuelJourneyPeer, AcceptsAndPlaysOn, peerFolderVariable)
 {
-    const QString folder = qEnvironmentVariable(peerFolderVariable);
-    ASSERT_FALSE(folder.isEmpty());
     AppDriver app;
     DuelPlayer me(app);
-    me.enterHub(readFile(folder + '/' + serverSettingsFile), opponentName, "avatar_dog");
-    writeFile(folder + '/' + peerIdFile, QByteArray::number(sw().getServerId()));
+    const QString folder = enterAsOpponent(me);
+    ASSERT_FALSE(folder.isEmpty());
 
     EXPECT_TRUE(me.playUntilStopped(folder, [&](const QString& window) {
         if (window != "AcceptChallengePopup")
