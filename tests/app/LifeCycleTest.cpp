@@ -348,6 +348,8 @@ TEST(CommandLine, WhateverPreventsAStartIsOneLineAndAFailure)
         {{"--data-dir", free, "--config", folder.filePath("absent.json")}, "cannot use the settings file"},
         {{"--data-dir", free, "--config", file("broken.json", "{")}, "cannot use the settings file"},
         {{"--data-dir", free, "--config", file("typo.json", R"({"testMod": true})")}, "no setting \"testMod\""},
+        {{"--data-dir", free, "--config", file("negative.json", R"({"timeouts": {"request": -1}})")},
+         "the setting \"timeouts.request\" takes a number above 0"},
         {{"--data-dir", file("plain", {}) + "/below"}, "cannot write to the data folder"},
         {{"--data-dir", folder.path()}, "in use by another"},
     };
