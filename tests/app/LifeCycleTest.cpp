@@ -141,6 +141,18 @@ QStringList userPropertiesIn(const QString& dataFolder, const QString& property)
     return values;
 }
 
+TEST_F(LifeCycle, AnUnknownAnalyticsBackEndIsNamedInEachSessionsLogFile)
+{
+    app.settings << R"({"analytics": {"backEnds": ["Amplitude", "Bogus"]}})";
+    for (int run = 0; run < 2; ++run) {
+        app.start();
+        QFile file(Logger::getLogPath(sw().getSessionNumber()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(R"(Analytics | There is no back end "Bogus")"));
+    }
+    EXPECT_FALSE(app.log.contains(R"(back end "Amplitude")"));
+}
+
 TEST_F(LifeCycle, EveryRunTellsTheLearnersCohortFromTheFirstOn)
 {
     app.beforeStart = [] { AnalyticsBackEnds::provide(AnalyticsBackEnds::create()); };
