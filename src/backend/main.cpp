@@ -5,6 +5,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QUrl>
+
+#include <netdb.h>
 
 #include <csignal>
 #include <cstdio>
@@ -16,6 +19,18 @@ namespace {
 constexpr int defaultPort = 41713;
 constexpr int defaultPushPort = 41714;
 constexpr int highestPort = 65535;
+
+/// Read as the listening sockets read it.
+bool isNumericAddress(const std::string& text)
+{
+    addrinfo hints{};
+    hints.ai_flags = AI_NUMERICHOST;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(text.c_str(), nullptr, &hints, &found) != 0)
+        return false;
+    ::freeaddrinfo(found);
+    return true;
+}
 
 void describeOptions(QCommandLineParser& parser)
 {
@@ -71,7 +86,15 @@ backend::ServerOptions readOptions(const QCommandLineParser& parser)
         std::size_t(number("memory-per-address", int(options.memoryPerAddress >> 20), largestMib)) << 20;
     options.memoryInAll = std::size_t(number("memory-in-all", int(options.memoryInAll >> 20), largestMib)) << 20;
     readText("listen", options.listenAddress);
+    if (!isNumericAddress(options.listenAddress))
+        throw std::invalid_argument("--listen takes a numeric address, such as 127.0.0.1 or ::1, not " +
+                                    options.listenAddress);
     readText("public-url", options.publicUrl);
+    const QUrl publicUrl(QString::fromStdString(options.publicUrl), QUrl::StrictMode);
+    const bool isWeb = publicUrl.scheme() == "http" || publicUrl.scheme() == "https";
+    if (!options.publicUrl.empty() && (!isWeb || publicUrl.host().isEmpty()))
+        throw std::invalid_argument("--public-url takes an address that starts with https:// or http://, not " +
+                                    options.publicUrl);
     readText("required-version", options.requiredVersion);
     readText("outdated-version", options.outdatedVersion);
     readText("update-link", options.updateLink);

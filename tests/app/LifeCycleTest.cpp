@@ -141,6 +141,18 @@ QStringList userPropertiesIn(const QString& dataFolder, const QString& property)
     return values;
 }
 
+TEST_F(LifeCycle, AnUnknownAnalyticsBackEndIsNamedInEachSessionsLogFile)
+{
+    app.settings << R"({"analytics": {"backEnds": ["Amplitude", "Bogus"]}})";
+    for (int run = 0; run < 2; ++run) {
+        app.start();
+        QFile file(Logger::getLogPath(sw().getSessionNumber()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(R"(Analytics | There is no back end "Bogus")"));
+    }
+    EXPECT_FALSE(app.log.contains(R"(back end "Amplitude")"));
+}
+
 TEST_F(LifeCycle, EveryRunTellsTheLearnersCohortFromTheFirstOn)
 {
     app.beforeStart = [] { AnalyticsBackEnds::provide(AnalyticsBackEnds::create()); };
@@ -348,6 +360,8 @@ TEST(CommandLine, WhateverPreventsAStartIsOneLineAndAFailure)
         {{"--data-dir", free, "--config", folder.filePath("absent.json")}, "cannot use the settings file"},
         {{"--data-dir", free, "--config", file("broken.json", "{")}, "cannot use the settings file"},
         {{"--data-dir", free, "--config", file("typo.json", R"({"testMod": true})")}, "no setting \"testMod\""},
+        {{"--data-dir", free, "--config", file("negative.json", R"({"timeouts": {"request": -1}})")},
+         "the setting \"timeouts.request\" takes a number above 0"},
         {{"--data-dir", file("plain", {}) + "/below"}, "cannot write to the data folder"},
         {{"--data-dir", folder.path()}, "in use by another"},
     };

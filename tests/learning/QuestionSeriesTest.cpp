@@ -82,6 +82,16 @@ TEST_F(QuestionSeries, TopExamDifficultyAllowsOneSecondALetter)
     }
 }
 
+TEST_F(QuestionSeries, AnExamAnswerIsTimedFromWhenItsQuestionCanBeAnswered)
+{
+    const auto engine = QuestionSireesManager::create();
+    engine->StartExam(5, 3);
+    // Three wrong letters with a frame between each two: the frame that ends the window's appearing is not counted.
+    player.answer(Answer::Wrong);
+    ASSERT_FALSE(engine->answers.empty());
+    EXPECT_EQ(engine->answers[0].spentTime, int(2 * AppDriver::frame * 1000));
+}
+
 TEST_F(QuestionSeries, EmptySeriesClosesNothingAndPassesNoExam)
 {
     const Ref<Window> map = WinManager::instance().getCurrentWindow();

@@ -126,13 +126,22 @@ TEST_F(Reminders, WithoutAnsweredWordsALessonJustOpenedLendsItsOwn)
     EXPECT_THAT(once("str_word_push"), IsEmpty());
 }
 
-TEST_F(Reminders, TheNextLessonIsAnnouncedUnlessItsTextCannotBeBuilt)
+TEST_F(Reminders, AReminderWhoseWordsCannotBeNamedKeepsTheTextThatTheRowHadBefore)
 {
     sw().setLastPlayedLesson(1);
     EXPECT_TRUE(once("str_new_day_begins").value(0).startsWith("10 12:00 20 слово"));
+    for (int word = 1; word <= 3; ++word)
+        ww().setQuestoinFirstLessonAnswerTime(wordId(word), DateTime(2027, 3, 10, 11, 56 + word));
+    sql(pathOf("Questions.db3"), "UPDATE QuestionEngTable SET question_ru = '' WHERE questionId = 'w2'");
+    EXPECT_THAT(reminders({"str_word_push", 0, 3, 60}),
+                ElementsAre("10 11:59 to word3 - слово3", "10 12:59 to word3 - слово3", "10 13:59 to word1 - слово1"));
 
+    // A learner who has not chosen a language yet has no translation of any word.
+    sw().setNativeLanguage("needSelect");
+    EXPECT_THAT(once("str_new_day_begins") + once("str_word_push"), ElementsAre("10 12:00 {0} {4}", "10 11:59 {0}"));
     sql(pathOf("Questions.db3"), "DELETE FROM QuestionEngTable WHERE id BETWEEN 11 AND 17");
-    EXPECT_THAT(once("str_new_day_begins"), IsEmpty());
+    sw().setNativeLanguage("ru");
+    EXPECT_THAT(once("str_new_day_begins"), ElementsAre("10 12:00 {0} {4}"));
     EXPECT_TRUE(log.contains("NOTIFY 3 | "));
     sw().setLastPlayedLesson(99);
     EXPECT_THAT(once("str_new_day_begins"), IsEmpty());

@@ -184,6 +184,21 @@ TEST_F(WindowStack, CoveredWindowReturnsInTheNewLanguage)
     EXPECT_EQ(app.events("LANG_POPUP_LANG_CHOSEN").at(0)["lang"], "es");
 }
 
+TEST_F(WindowStack, LanguagePopupNamesTheDeviceLanguageByItsCode)
+{
+    const std::pair<QLocale::Language, QString> devices[] = {
+        {QLocale::German, "de"}, {QLocale::Russian, "ru"}, {QLocale::C, "iv"}, {QLocale::AnyLanguage, "iv"}};
+    for (const auto& [language, code] : devices) {
+        app.options.systemLanguage = language;
+        app.restart();
+        ChangeLangPopup::push(false);
+        app.settle();
+        const QStringList sent = app.sentEvents("LANG_POPUP_SHOWN");
+        ASSERT_FALSE(sent.isEmpty());
+        EXPECT_EQ(sent.last(), "lang=QString:" + code);
+    }
+}
+
 TEST_F(WindowStack, WindowMayBeDestroyedFromInsideItsOwnCallbacks)
 {
     const auto destroyThenWait = [](Ref<Window> window) -> Routine {

@@ -276,6 +276,7 @@ Routine InitScript::startActivity()
     co_await nextFrame();
 
     Logger::Instance()->RecreateSession({sw().getSessionNumber(), sw().getPlayerName(), sw().getServerId()});
+    AnalyticsService::instance().reportUnknownBackEnds();
     if (sw().getAB1Group() == "AB_190626_no_map")
         sw().setMapType("small_map");
     ServerSteps::announceUser();

@@ -64,12 +64,14 @@ void QuizWin::Start()
 
 void QuizWin::Update()
 {
+    // The frame that ends the window's appearing went by before the question could be answered.
+    const bool wasWorking = isWorking();
     Window::Update();
     if (state() == WinStateVariantClicked) {
         pauseToResultWin -= Clock::deltaTime();
         if (pauseToResultWin <= 0)
             windowFSM.Advance(WinStateResultWinShow);
-    } else if (isWorking()) {
+    } else if (wasWorking && isWorking()) {
         timeTick();
     }
 }

@@ -171,8 +171,15 @@ void AnalyticsService::readBackEndList()
         if (known != backEndNames.end())
             analyticsSDKs.push_back(AnalyticsType(known - backEndNames.begin()));
         else
-            Log::error("Analytics | There is no back end \"{0}\"", name);
+            _unknownBackEnds << name;
     }
+    reportUnknownBackEnds();
+}
+
+void AnalyticsService::reportUnknownBackEnds() const
+{
+    for (const QString& name : _unknownBackEnds)
+        Log::error("Analytics | There is no back end \"{0}\"", name);
 }
 
 void AnalyticsService::finishFirebaseStart()

@@ -18,6 +18,9 @@ public:
     Routine InitFB();
     /// Pushes the user properties. Needs the settings.
     void UpdateUserInfo();
+    /// Names again each entry of the build's list that is no back end: what is logged before a session's log file
+    /// opens reaches the system's log only.
+    void reportUnknownBackEnds() const;
 
     /// Writes an event's parameters into the log only.
     static void logParameters(AnalyticsLogType tag, const QString& name, const AnalyticsParams& params);
@@ -29,6 +32,7 @@ private:
     void fanOut(const QString& name, const AnalyticsParams& params) const;
 
     std::vector<AnalyticsType> analyticsSDKs;
+    QStringList _unknownBackEnds;
     bool firebaseInited = false;
     /// Frame time would leave out stalls and sleep.
     DateTime _startTime = Clock::utcNow();

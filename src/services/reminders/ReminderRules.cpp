@@ -11,6 +11,8 @@
 #include "storage/content/QuestionsConfig.h"
 #include "storage/records/PushesEngTable.h"
 
+#include <optional>
+
 namespace {
 
 constexpr auto oneRepetition = "str_repeate_push_is_active";
@@ -130,6 +132,19 @@ QString textOf(const QString& kind, int index, const ProgressFacts& facts)
     return localized(kind);
 }
 
+/// The text of one reminder, or none when the words that it names cannot be put into it.
+std::optional<QString> builtText(const QString& kind, int index, const ProgressFacts& facts)
+{
+    if (kind != recentWord && kind != newDay)
+        return textOf(kind, index, facts);
+    try {
+        return textOf(kind, index, facts);
+    } catch (const std::exception& error) {
+        Log::error("NOTIFY 3 | {0}", error);
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::vector<PushDataNew> remindersFor(const PushesEngTable& row, const ProgressFacts& facts)
@@ -137,16 +152,22 @@ std::vector<PushDataNew> remindersFor(const PushesEngTable& row, const ProgressF
     const QString& kind = row.push_id;
     std::vector<PushDataNew> reminders;
     DateTime time = startTime(row, facts);
-    for (int index = 0; index < row.repeats; ++index, time = time.addMinutes(row.to_repeat_minutes)) {
-        if (!isAdmitted(kind, index, time, facts))
-            continue;
-        if (kind == recentWord)
-            time = outsideQuietHours(time);
+    // A reminder whose text cannot be built still goes out, with the text that the row had before.
+    QString text = localized(kind);
+    for (int index = 0; index < row.repeats; ++index) {
         try {
-            reminders.push_back({kind, localized("str_push_title"), textOf(kind, index, facts), time});
+            if (isAdmitted(kind, index, time, facts)) {
+                if (kind == recentWord)
+                    time = outsideQuietHours(time);
+                text = builtText(kind, index, facts).value_or(text);
+                reminders.push_back({kind, localized("str_push_title"), text, time});
+            }
         } catch (const std::exception& error) {
-            Log::error(kind == recentWord || kind == newDay ? "NOTIFY 3 | {0}" : "NOTIFY 5 | {0}", error);
+            // The next reminder of the row takes the place of the one dropped.
+            Log::error("NOTIFY 5 | {0}", error);
+            continue;
         }
+        time = time.addMinutes(row.to_repeat_minutes);
     }
     return reminders;
 }

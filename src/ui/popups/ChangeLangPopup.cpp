@@ -8,6 +8,18 @@
 
 REGISTER_COMPONENT(ChangeLangPopup);
 
+namespace {
+
+/// The two-letter code of the device's interface language. A locale without a language, such as C or POSIX, is the
+/// invariant culture, whose code is "iv".
+QString deviceLanguageCode()
+{
+    const QLocale::Language language = Application::systemLanguage();
+    return language == QLocale::C || language == QLocale::AnyLanguage ? "iv" : QLocale::languageToCode(language);
+}
+
+} // namespace
+
 Ref<ChangeLangPopup> ChangeLangPopup::push(bool onStart)
 {
     const auto popup = WinManager::pushPopup<ChangeLangPopup>("Prefabs/Popups/ChangeLangPopup");
@@ -24,8 +36,7 @@ Ref<ChangeLangPopup> ChangeLangPopup::setDelegate(ChangeLangDel action)
 void ChangeLangPopup::Start()
 {
     Popup::Start();
-    Analytics::sendEvent(Quorvin::AnalyticsConstants::LANG_POPUP_SHOWN, "lang",
-                         QLocale::languageToCode(Application::systemLanguage()));
+    Analytics::sendEvent(Quorvin::AnalyticsConstants::LANG_POPUP_SHOWN, "lang", deviceLanguageCode());
     for (const ShortLang language : {ShortLang::en, ShortLang::es, ShortLang::ru, ShortLang::pt}) {
         const Button langButton(node().find(toText(language)));
         langButton.setActive(onStart || language != Localization::GetLang());
