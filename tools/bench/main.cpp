@@ -96,6 +96,15 @@ Figures callRates(const std::string& other)
     return figures;
 }
 
+Figures pushLatency()
+{
+    // The moves follow the app's own duel rules, with the numbers that it ships.
+    AppDriver app;
+    app.seedReturningLearner();
+    app.start();
+    return {{"push_move_p99_ms", bench::pushLatencyMilliseconds()}};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -140,9 +149,7 @@ int main(int argc, char** argv)
         {"map", {{"map_drag_frame_p99_ms", 8}, {"window_opening_max_ms", 33}}, bench::mapFigures},
         {"answer recording", {{"answer_recording_p99_ms", 1}}, answerRecording},
         {"search keystroke", {{"search_keystroke_p99_ms", 1}}, searchKeystroke},
-        {"push latency, 1,000 open sockets",
-         {{"push_move_p99_ms", 20}},
-         [] { return Figures{{"push_move_p99_ms", bench::pushLatencyMilliseconds()}}; }},
+        {"push latency, 1,000 open sockets", {{"push_move_p99_ms", 20}}, pushLatency},
         {"server calls a second, 8 client processes",
          {{"server_idle_slowdown_percent", 20},
           {"server_below_other_percent", 0},
