@@ -1,5 +1,6 @@
 #include "bench/AnswerRecording.h"
 #include "bench/CallRate.h"
+#include "bench/CrowdedServer.h"
 #include "bench/FullLearner.h"
 #include "bench/LessonGrowth.h"
 #include "bench/MapFigures.h"
@@ -34,7 +35,7 @@ constexpr auto usage =
     "figure. With --short, each benchmark runs a few rounds only and its figures are printed, not judged: it fails "
     "only when a benchmark gives no figure. With --against, the server's calls a second are measured on another "
     "tarvelo-server program too, and ours may be no lower. The server's calls are also timed from one address while "
-    "250 others send it unsigned 4 MiB reports.\n";
+    "250 others send it unsigned 4 MiB reports, and on a server of a million players.\n";
 
 using Figures = nlohmann::ordered_json;
 
@@ -113,6 +114,13 @@ Figures pushLatency(Length length)
     const double p99 = length == Length::Full ? bench::pushLatencyMilliseconds()
                                               : bench::pushLatencyMilliseconds(pushSockets, shortMoves);
     return {{"push_move_p99_ms", p99}};
+}
+
+Figures crowdedServer(Length length)
+{
+    const std::string ours = QCoreApplication::applicationDirPath().toStdString() + "/tarvelo-server";
+    constexpr bench::Crowd brief{.players = 20'000, .timedCalls = 50, .mixedSeconds = 1};
+    return bench::crowdedServerFigures(ours, length == Length::Full ? bench::Crowd{} : brief);
 }
 
 /// Why `measured` does not give each of the figures that `limits` judges, or nothing when it does.
@@ -195,6 +203,9 @@ int main(int argc, char** argv)
         {"push latency, 1,000 open sockets", {{"push_move_p99_ms", 20}}, pushLatency},
         {"server calls a second, 8 client processes", callRateLimits,
          [&other](Length length) { return callRates(other, length); }},
+        {"server of a million players",
+         {{"million_players_ranking_p99_ms", 5}, {"million_players_honest_p99_ms_during_rankings", 20}},
+         crowdedServer},
     };
     Figures figures = Figures::object();
     bool allHold = true;
