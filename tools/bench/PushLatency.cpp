@@ -5,8 +5,8 @@
 #include "backend/net/Descriptor.h"
 #include "duels/model/ChallengesInfo.h"
 #include "duels/rules/DuelRules.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "server/game/BattleBody.h"
 
 #include <QTemporaryDir>
 #include <arpa/inet.h>
@@ -173,19 +173,7 @@ private:
             throw std::runtime_error("A move was not stored: " + reply.dump());
     }
 
-    /// What the app sends to create or to store a duel.
-    std::string body() const
-    {
-        return Json{{"client_id", _duel.id.toStdString()},
-                    {"user_1_id", _duel.player1ServId},
-                    {"user_2_id", _duel.player2ServId},
-                    {"is_offline_pvp", _duel.isOfflinePvp},
-                    {"quiz_type", int(_duel.quizType)},
-                    {"state_type", int(_duel.stateType)},
-                    {"last_change_time", Clock::utcNow().toString("yyyy-MM-dd").toStdString()},
-                    {"full_data", _duel.ToString().toStdString()}}
-            .dump();
-    }
+    std::string body() const { return WireJson::writeAscii(battleBody(_duel)).toStdString(); }
 
     std::array<Player, 2> _players;
     ChallengesInfo _duel{false};
