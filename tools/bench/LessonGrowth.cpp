@@ -82,14 +82,17 @@ nlohmann::ordered_json lessonGrowth(int lessons)
     restOnMap(app);
 
     const double before = statusMebibytes("self");
+    const double fileBefore = statusMebibytes("self", "RssFile");
     playLesson(app, 1);
     const double afterFirst = statusMebibytes("self");
     for (int lesson = 2; lesson <= lessons; ++lesson)
         playLesson(app, lesson);
     const double after = statusMebibytes("self");
+    const double fileAfter = statusMebibytes("self", "RssFile");
     app.quit();
     return {{"resident_growth_over_50_lessons_mib", after - before},
-            {"resident_growth_after_the_first_lesson_mib", after - afterFirst}};
+            {"resident_growth_after_the_first_lesson_mib", after - afterFirst},
+            {"resident_growth_over_50_lessons_in_mapped_files_mib", fileAfter - fileBefore}};
 }
 
 } // namespace bench
