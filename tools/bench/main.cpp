@@ -238,6 +238,8 @@ int main(int argc, char** argv)
     }
     if (!failures.empty())
         figures["failed"] = failures;
+    // A limit whose figure is missing does not hold either.
+    allHold = allHold && failures.empty();
     if (!isShort)
         figures["all_hold"] = allHold;
     std::fprintf(json, "%s\n", figures.dump(2).c_str());
