@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -101,7 +102,11 @@ void makeCrowd(const std::string& program, const QString& dataFolder, int player
     transaction.commit();
 }
 
-/// The calls that place players: both leaderboards, a random opponent, a player's places and a profile with its place.
+/// The kinds of call that place players, in the order of `rankingPaths`.
+constexpr std::array rankingCalls{"online_leaderboard", "course_leaderboard", "random_opponent", "places", "profile"};
+
+/// One call of each kind for a player at random: both leaderboards, a random opponent, the player's places and
+/// profile with its place.
 std::vector<std::string> rankingPaths(int players, std::mt19937_64& random)
 {
     const int asker = std::uniform_int_distribution(1, players)(random);
@@ -137,7 +142,7 @@ Json rankingTimes(const ServerProgram& server, const Crowd& crowd)
     std::mt19937_64 random{2};
     std::vector<double> all;
     Json byCall = Json::object();
-    std::vector<std::vector<double>> times(rankingPaths(crowd.players, random).size());
+    std::vector<std::vector<double>> times(rankingCalls.size());
     for (const auto giveUp = Steady::now() + longestTiming;
          std::ssize(all) < crowd.timedCalls && Steady::now() < giveUp;) {
         const std::vector<std::string> paths = rankingPaths(crowd.players, random);
@@ -150,9 +155,8 @@ Json rankingTimes(const ServerProgram& server, const Crowd& crowd)
             all.push_back(times[kind].back());
         }
     }
-    const char* names[] = {"online_leaderboard", "course_leaderboard", "random_opponent", "places", "profile"};
     for (std::size_t kind = 0; kind < times.size(); ++kind)
-        byCall[names[kind]] = std::round(percentile99(times[kind]) * 100) / 100;
+        byCall[rankingCalls[kind]] = std::round(percentile99(times[kind]) * 100) / 100;
     return {{"million_players_ranking_p99_ms", percentile99(all)}, {"million_players_ranking_p99_ms_by_call", byCall}};
 }
 
