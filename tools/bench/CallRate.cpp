@@ -1,21 +1,12 @@
 #include "CallRate.h"
 
-#include "backend/api/Signature.h"
-#include "backend/net/Descriptor.h"
+#include "bench/ServerProgram.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QThread>
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/socket.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -37,58 +28,6 @@ constexpr double secondsMeasured = 3;
 constexpr int floodingAddresses = 250;
 constexpr std::size_t floodedReport = std::size_t{4} << 20;
 
-Descriptor connectTo(int port, std::uint32_t source)
-{
-    Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    const int late = 1;
-    ::setsockopt(socket.number(), IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late);
-    const sockaddr_in from{AF_INET, 0, {htonl(source)}, {}};
-    const sockaddr_in to{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
-    if (::bind(socket.number(), reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
-        ::connect(socket.number(), reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0)
-        backend::throwSystemError("Cannot reach the server");
-    return socket;
-}
-
-/// The program, serving from a folder of its own until this goes.
-class ServerProgram {
-public:
-    explicit ServerProgram(const std::string& program)
-    {
-        const QString log = _folder.filePath("log");
-        _process.setStandardOutputFile(log);
-        _process.setStandardErrorFile(QProcess::nullDevice());
-        _process.start(QString::fromStdString(program),
-                       {"--data-dir", _folder.filePath("data"), "--port", "0", "--push-port", "0"});
-        static const QRegularExpression serving(R"(Serving http://127\.0\.0\.1:(\d+), push port)");
-        for (int waits = 0; waits < 1000; ++waits) {
-            QFile file(log);
-            file.open(QIODevice::ReadOnly);
-            if (const auto found = serving.match(QString::fromUtf8(file.readAll())); found.hasMatch()) {
-                port = found.captured(1).toInt();
-                QFile keyFile(_folder.filePath("data/signing.key"));
-                keyFile.open(QIODevice::ReadOnly);
-                key = keyFile.readAll().trimmed().toStdString();
-                return;
-            }
-            QThread::msleep(20);
-        }
-        throw std::runtime_error(program + " did not start");
-    }
-    ~ServerProgram()
-    {
-        _process.terminate();
-        _process.waitForFinished();
-    }
-
-    int port = 0;
-    std::string key;
-
-private:
-    QTemporaryDir _folder;
-    QProcess _process;
-};
-
 double callsPerSecond(const ServerProgram& server, const std::string& path)
 {
     std::vector<std::unique_ptr<QProcess>> clients;
@@ -106,26 +45,6 @@ double callsPerSecond(const ServerProgram& server, const std::string& path)
         answered += client->readAllStandardOutput().trimmed().toDouble();
     }
     return answered / secondsMeasured;
-}
-
-std::string signedGet(const ServerProgram& server, const std::string& path)
-{
-    const std::string url = "http://127.0.0.1:" + std::to_string(server.port) + path;
-    const std::string random = "0123456789";
-    return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port) + "\r\nAccess-Rnd: " + random +
-           "\r\nAccess-Hash: " + backend::signatureOf(server.key, random, "GET", url, "") + "\r\n\r\n";
-}
-
-/// Sends `request` on a connection of its own from `source` and reads the reply to its end.
-std::string exchange(int port, std::uint32_t source, std::string_view request)
-{
-    const Descriptor socket = connectTo(port, source);
-    ::send(socket.number(), request.data(), request.size(), MSG_NOSIGNAL);
-    std::string reply;
-    std::array<char, 4096> bytes{};
-    for (ssize_t count = 0; (count = ::recv(socket.number(), bytes.data(), bytes.size(), 0)) > 0;)
-        reply.append(bytes.data(), static_cast<std::size_t>(count));
-    return reply;
 }
 
 /// Times signed calls from 127.0.0.1 while each flooding address sends an unsigned report, waits for its refusal
@@ -151,7 +70,7 @@ double honestP99DuringFlood(const ServerProgram& server)
         for (const auto giveUp = Clock::now() + std::chrono::seconds(30);
              refused < floodingAddresses && Clock::now() < giveUp;)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const std::string request = signedGet(server, "/settings");
+        const std::string request = server.signedGet("/settings");
         for (const auto end = Clock::now() + std::chrono::duration<double>(secondsMeasured); Clock::now() < end;) {
             const auto start = Clock::now();
             if (!exchange(server.port, INADDR_LOOPBACK, request).starts_with("HTTP/1.1 200 "))
@@ -170,19 +89,10 @@ double honestP99DuringFlood(const ServerProgram& server)
 
 int makeCalls(int port, const std::string& key, const std::string& path, double seconds)
 {
-    const std::string url = "http://127.0.0.1:" + std::to_string(port) + path;
-    const std::string random = "0123456789";
-    const std::string request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                                "\r\nAccess-Rnd: " + random +
-                                "\r\nAccess-Hash: " + backend::signatureOf(key, random, "GET", url, "") + "\r\n\r\n";
+    const std::string request = signedRequest(port, key, "GET", path);
     long answered = 0;
-    std::array<char, 4096> bytes{};
     for (const auto end = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < end;) {
-        const Descriptor socket = connectTo(port, INADDR_LOOPBACK);
-        ::send(socket.number(), request.data(), request.size(), MSG_NOSIGNAL);
-        std::string reply;
-        for (ssize_t count = 0; (count = ::recv(socket.number(), bytes.data(), bytes.size(), 0)) > 0;)
-            reply.append(bytes.data(), static_cast<std::size_t>(count));
+        const std::string reply = exchange(port, INADDR_LOOPBACK, request);
         if (!reply.starts_with("HTTP/1.1 200 "))
             throw std::runtime_error("A call failed: " + reply.substr(0, 40));
         ++answered;

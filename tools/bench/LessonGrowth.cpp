@@ -1,7 +1,7 @@
 #include "bench/LessonGrowth.h"
 
 #include "bench/FullLearner.h"
-#include "engine/core/Error.h"
+#include "bench/ProcessMemory.h"
 #include "engine/core/Log.h"
 #include "learning/lesson/QuestionSiriesWin.h"
 #include "support/AppDriver.h"
@@ -11,25 +11,11 @@
 #include "support/fakes/FakeAudioOutput.h"
 #include "support/fakes/FakeTTSManager.h"
 
-#include <QFile>
-
 namespace bench {
 
 namespace {
 
 constexpr int lessonSteps = 6;
-
-double residentMebibytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        throw Error("cannot read " + status.fileName());
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    throw Error("no VmRSS in " + status.fileName());
-}
 
 void backTo(AppDriver& app, const QString& window)
 {
@@ -95,15 +81,18 @@ nlohmann::ordered_json lessonGrowth(int lessons)
     waitForSearchIndex(app);
     restOnMap(app);
 
-    const double before = residentMebibytes();
+    const double before = statusMebibytes("self");
+    const double fileBefore = statusMebibytes("self", "RssFile");
     playLesson(app, 1);
-    const double afterFirst = residentMebibytes();
+    const double afterFirst = statusMebibytes("self");
     for (int lesson = 2; lesson <= lessons; ++lesson)
         playLesson(app, lesson);
-    const double after = residentMebibytes();
+    const double after = statusMebibytes("self");
+    const double fileAfter = statusMebibytes("self", "RssFile");
     app.quit();
     return {{"resident_growth_over_50_lessons_mib", after - before},
-            {"resident_growth_after_the_first_lesson_mib", after - afterFirst}};
+            {"resident_growth_after_the_first_lesson_mib", after - afterFirst},
+            {"resident_growth_over_50_lessons_in_mapped_files_mib", fileAfter - fileBefore}};
 }
 
 } // namespace bench

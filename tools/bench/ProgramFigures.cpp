@@ -1,6 +1,7 @@
 #include "bench/ProgramFigures.h"
 
 #include "bench/FullLearner.h"
+#include "bench/ProcessMemory.h"
 #include "engine/core/Error.h"
 #include "support/AppDriver.h"
 
@@ -33,15 +34,6 @@ QString readProcFile(qint64 pid, const char* name)
     if (!file.open(QIODevice::ReadOnly))
         throw Error("cannot read " + file.fileName());
     return QString::fromLatin1(file.readAll());
-}
-
-double residentMebibytes(qint64 pid)
-{
-    for (const QString& line : readProcFile(pid, "status").split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    throw Error("no VmRSS for the program");
 }
 
 /// User and system time of all the program's threads.
@@ -164,11 +156,11 @@ nlohmann::ordered_json programFigures(int launches, double idleSeconds)
         if (launch < launches)
             continue;
         run.runFor(settleSeconds);
-        const double residentBefore = residentMebibytes(run.pid());
+        const double residentBefore = statusMebibytes(QString::number(run.pid()));
         const double processorBefore = processorSeconds(run.pid());
         run.runFor(idleSeconds);
         figures["idle_map_core_percent"] = 100 * (processorSeconds(run.pid()) - processorBefore) / idleSeconds;
-        figures["map_resident_mib"] = std::max(residentBefore, residentMebibytes(run.pid()));
+        figures["map_resident_mib"] = std::max(residentBefore, statusMebibytes(QString::number(run.pid())));
     }
     figures["launch_to_first_window_s"] = median(firstFrame);
     figures["launch_to_tappable_map_s"] = median(mapTakesTaps);

@@ -3,7 +3,10 @@
 #include "backend/Server.h"
 #include "backend/api/Signature.h"
 #include "backend/net/Descriptor.h"
-#include "backend/services/DuelStates.h"
+#include "duels/model/ChallengesInfo.h"
+#include "duels/rules/DuelRules.h"
+#include "engine/core/Random.h"
+#include "server/game/BattleBody.h"
 
 #include <QTemporaryDir>
 #include <arpa/inet.h>
@@ -19,12 +22,10 @@ namespace {
 
 using backend::Descriptor;
 using backend::Server;
-using backend::duel::State;
-using Clock = std::chrono::steady_clock;
+using Steady = std::chrono::steady_clock;
 using Json = nlohmann::json;
 
-/// About the size of a duel record near its end.
-constexpr std::size_t recordBytes = 10'000;
+constexpr int answerMilliseconds = 3'000;
 constexpr timeval patience{5, 0};
 /// Push sockets come from several loopback addresses, as the server lets one address hold only so many.
 constexpr int pushSocketsFromOneAddress = 100;
@@ -74,7 +75,38 @@ int create(const Server& server, const std::string& path, const std::string& bod
     return receiveObject(startCall(server, "POST", path, body, source)).at("id");
 }
 
-/// A duel whose two players each have a push socket open.
+/// Answers to the questions of `move`: new words in an attack, the attacker's words in a defence, each answer right or
+/// wrong by chance.
+std::vector<QuestionAnswer> answersTo(const DuelMove& move)
+{
+    static int asked = 0;
+    std::vector<QuestionAnswer> answers;
+    for (int index = 0; index < move.questionCount; ++index) {
+        const QString word =
+            index < std::ssize(move.questions) ? move.questions[index].questionId : "word" + QString::number(++asked);
+        const bool isRight = Random::range(0, 2) == 0;
+        answers.emplace_back(word, isRight ? word : QString(), false, answerMilliseconds, 0);
+    }
+    return answers;
+}
+
+/// The cell that the side to act plays: the attacked one in a defence, else one within reach, a plain cell before a
+/// tower, as a learner would take them. Throws when the rules leave no move, which a duel under way always has.
+std::pair<int, int> cellToPlay(const ChallengesInfo& duel)
+{
+    for (const DuelMove::Kind wanted : {DuelMove::Kind::Defence, DuelMove::Kind::Attack, DuelMove::Kind::TowerAttack}) {
+        for (int i = 0; i < ChallengesInfo::rows; ++i) {
+            for (int j = 0; j < ChallengesInfo::columns; ++j) {
+                if (DuelRules::moveOn(duel, i, j).kind == wanted)
+                    return {i, j};
+            }
+        }
+    }
+    throw std::runtime_error("A duel under way has no move");
+}
+
+/// Two players who each have a push socket open, and the duels that they play by the rules, one after another, as
+/// their apps would: the first player challenges, the second accepts, and each move is the whole record sent again.
 class Duel {
 public:
     explicit Duel(const Server& server)
@@ -88,23 +120,27 @@ public:
             while (!server.isOnline(player.id))
                 std::this_thread::yield();
         }
-        _id = create(server, "/battles", body());
-        receiveObject(_players[1].socket);
+        challenge(server);
     }
 
-    Clock::duration timeMove(const Server& server)
+    Steady::duration timeMove(const Server& server)
     {
-        const Player& opponent = _players[_state == State::FirstAttacks ? 1 : 0];
-        _state = _state == State::FirstAttacks ? State::SecondAttacks : State::FirstAttacks;
+        if (!_duel.isAttack() && !_duel.isDeffence())
+            challenge(server);
+        // The side that was to act sends the move, and the other one hears of it.
+        const Player& opponent =
+            _players[_duel.stateType == StateType::TurnPlayer1Atack || _duel.stateType == StateType::TurnPlayer1Deffence
+                         ? 1
+                         : 0];
+        const auto [i, j] = cellToPlay(_duel);
+        DuelRules::applySeries(_duel, i, j, answersTo(DuelRules::moveOn(_duel, i, j)));
         const std::string move = body();
 
-        const auto start = Clock::now();
-        const Descriptor call = startCall(server, "PUT", "/battles/" + std::to_string(_id), move);
+        const auto start = Steady::now();
+        const Descriptor call = startCall(server, "PUT", "/battles/" + std::to_string(_duel.serverId), move);
         const Json event = receiveObject(opponent.socket);
-        const auto taken = Clock::now() - start;
-
-        if (event.at("battleId") != _id || receiveObject(call).at("status") != 200)
-            throw std::runtime_error("A move was not stored");
+        const auto taken = Steady::now() - start;
+        requireStored(call, event);
         return taken;
     }
 
@@ -114,23 +150,34 @@ private:
         Descriptor socket;
     };
 
-    std::string body() const
+    /// A new duel between the two, accepted, so that its first move is the second player's attack.
+    void challenge(const Server& server)
     {
-        const Json record = {{"stateType", _state}, {"board", std::string(recordBytes, 'x')}};
-        return Json{{"client_id", "benchmark"},
-                    {"user_1_id", _players[0].id},
-                    {"user_2_id", _players[1].id},
-                    {"is_offline_pvp", false},
-                    {"quiz_type", 0},
-                    {"state_type", _state},
-                    {"last_change_time", "2024-03-05"},
-                    {"full_data", record.dump()}}
-            .dump();
+        _duel = ChallengesInfo(false);
+        _duel.id = "duel" + QString::number(++_played);
+        _duel.player1ServId = _players[0].id;
+        _duel.player2ServId = _players[1].id;
+        _duel.player1Name = _duel.player2Name = "Player";
+        _duel.mapElements = DuelRules::createMapDisposal(_duel.player1ServId, _duel.player2ServId);
+        _duel.serverId = create(server, "/battles", body());
+        receiveObject(_players[1].socket);
+        _duel.stateType = StateType::TurnPlayer2Atack;
+        const Descriptor call = startCall(server, "PUT", "/battles/" + std::to_string(_duel.serverId), body());
+        requireStored(call, receiveObject(_players[0].socket));
     }
 
+    void requireStored(const Descriptor& call, const Json& event) const
+    {
+        const Json reply = receiveObject(call);
+        if (event.at("battleId") != _duel.serverId || reply.at("status") != 200)
+            throw std::runtime_error("A move was not stored: " + reply.dump());
+    }
+
+    std::string body() const { return WireJson::writeAscii(battleBody(_duel)).toStdString(); }
+
     std::array<Player, 2> _players;
-    State _state = State::FirstAttacks;
-    int _id = 0;
+    ChallengesInfo _duel{false};
+    int _played = 0;
 };
 
 } // namespace
@@ -146,7 +193,7 @@ double pushLatencyMilliseconds(int openSockets, int moves)
     std::vector<Duel> duels;
     while (std::ssize(duels) * 2 < openSockets)
         duels.emplace_back(server);
-    std::vector<Clock::duration> times;
+    std::vector<Steady::duration> times;
     while (std::ssize(times) < moves)
         times.push_back(duels[times.size() % duels.size()].timeMove(server));
 

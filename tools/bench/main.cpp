@@ -1,5 +1,6 @@
 #include "bench/AnswerRecording.h"
 #include "bench/CallRate.h"
+#include "bench/CrowdedServer.h"
 #include "bench/FullLearner.h"
 #include "bench/LessonGrowth.h"
 #include "bench/MapFigures.h"
@@ -21,28 +22,34 @@
 #include <map>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
 namespace {
 
-constexpr auto usage = "usage: tarvelo-bench [--against PROGRAM] [REGEX]\n"
-                       "Runs the benchmarks whose names match and prints their figures as one JSON object: each "
-                       "figure with a limit as its measured value, the limit and whether it holds. Fails when one "
-                       "does not. With --against, the server's calls a second are measured on another "
-                       "tarvelo-server program too, and ours may be no lower. The server's calls are also timed from "
-                       "one address while 250 others send it unsigned 4 MiB reports.\n";
+constexpr auto usage =
+    "usage: tarvelo-bench [--short] [--against PROGRAM] [REGEX]\n"
+    "Runs the benchmarks whose names match and prints their figures as one JSON object: each figure with a limit as "
+    "its measured value, the limit and whether it holds. Fails when one does not, or when a benchmark gives no "
+    "figure. With --short, each benchmark runs a few rounds only and its figures are printed, not judged: it fails "
+    "only when a benchmark gives no figure. With --against, the server's calls a second are measured on another "
+    "tarvelo-server program too, and ours may be no lower. The server's calls are also timed from one address while "
+    "250 others send it unsigned 4 MiB reports, and on a server of a million players.\n";
 
 using Figures = nlohmann::ordered_json;
+
+/// A full run gives the figures to judge; a short one shows in a few rounds that each benchmark still gives them.
+enum class Length { Full, Short };
 
 /// Figures that are measured together, and the most each may be where that is set.
 struct Benchmark {
     const char* name;
     std::map<std::string, double> limits;
-    std::function<Figures()> measure;
+    std::function<Figures(Length)> measure;
 };
 
-Figures answerRecording()
+Figures answerRecording(Length)
 {
     AppDriver app;
     bench::seedFullLearner(app);
@@ -51,7 +58,7 @@ Figures answerRecording()
     return {{"answer_recording_words", words}, {"answer_recording_p99_ms", bench::answerRecordingMilliseconds()}};
 }
 
-Figures searchKeystroke()
+Figures searchKeystroke(Length)
 {
     AppDriver app;
     app.seedReturningLearner();
@@ -64,12 +71,12 @@ Figures searchKeystroke()
 /// run is only ever slowed by what else runs, so the best of several is the steadiest reading of what a server can do.
 constexpr int callRateRounds = 5;
 
-Figures callRates(const std::string& other)
+Figures callRates(const std::string& other, Length length)
 {
     const std::string ours = QCoreApplication::applicationDirPath().toStdString() + "/tarvelo-server";
     bench::CallRates best;
     bench::CallRates bestOther;
-    for (int round = 0; round < callRateRounds; ++round) {
+    for (int round = 0; round < (length == Length::Full ? callRateRounds : 1); ++round) {
         for (const auto& [program, kept] : {std::pair(ours, &best), std::pair(other, &bestOther)}) {
             if (program.empty())
                 continue;
@@ -96,6 +103,38 @@ Figures callRates(const std::string& other)
     return figures;
 }
 
+Figures pushLatency(Length length)
+{
+    // The moves follow the app's own duel rules, with the numbers that it ships.
+    AppDriver app;
+    app.seedReturningLearner();
+    app.start();
+    constexpr int pushSockets = 1000;
+    constexpr int shortMoves = 100;
+    const double p99 = length == Length::Full ? bench::pushLatencyMilliseconds()
+                                              : bench::pushLatencyMilliseconds(pushSockets, shortMoves);
+    return {{"push_move_p99_ms", p99}};
+}
+
+Figures crowdedServer(Length length)
+{
+    const std::string ours = QCoreApplication::applicationDirPath().toStdString() + "/tarvelo-server";
+    constexpr bench::Crowd brief{.players = 20'000, .timedCalls = 50, .mixedSeconds = 1};
+    return bench::crowdedServerFigures(ours, length == Length::Full ? bench::Crowd{} : brief);
+}
+
+/// Why `measured` does not give each of the figures that `limits` judges, or nothing when it does.
+std::string missingFigures(const Figures& measured, const std::map<std::string, double>& limits)
+{
+    std::string missing;
+    for (const auto& [key, limit] : limits) {
+        const auto found = measured.find(key);
+        if (found == measured.end() || !found->is_number() || !std::isfinite(found->get<double>()))
+            missing += (missing.empty() ? "no figure " : ", ") + key;
+    }
+    return missing;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,6 +145,12 @@ int main(int argc, char** argv)
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         std::fputs(usage, stdout);
         return EXIT_SUCCESS;
+    }
+    Length length = Length::Full;
+    if (argc > 1 && std::string_view(argv[1]) == "--short") {
+        length = Length::Short;
+        ++argv;
+        --argc;
     }
     std::string other;
     if (argc > 2 && std::string_view(argv[1]) == "--against") {
@@ -126,42 +171,58 @@ int main(int argc, char** argv)
     }
     const auto application = Simulator::initialise();
 
+    std::map<std::string, double> callRateLimits = {{"server_idle_slowdown_percent", 20},
+                                                    {"server_honest_p99_ms_during_unsigned_flood", 500}};
+    if (!other.empty())
+        callRateLimits["server_below_other_percent"] = 0;
+    constexpr int shortLessons = 3;
+    constexpr int shortLaunches = 1;
+    constexpr double shortIdleSeconds = 2;
+    const bool isShort = length == Length::Short;
     // The growth in memory is measured first, while this process's heap is as fresh as an app's.
     const Benchmark benchmarks[] = {
         {"memory growth over 50 lessons",
          {{"resident_growth_over_50_lessons_mib", 5}},
-         [] { return bench::lessonGrowth(); }},
+         [](Length length) {
+             return length == Length::Full ? bench::lessonGrowth() : bench::lessonGrowth(shortLessons);
+         }},
         {"launch, memory and idling of the release program",
          {{"launch_to_first_window_s", 0.25},
           {"launch_to_tappable_map_s", 0.7},
           {"map_resident_mib", 95},
           {"idle_map_core_percent", 0.5}},
-         [] { return bench::programFigures(); }},
-        {"map", {{"map_drag_frame_p99_ms", 8}, {"window_opening_max_ms", 33}}, bench::mapFigures},
+         [](Length length) {
+             return length == Length::Full ? bench::programFigures()
+                                           : bench::programFigures(shortLaunches, shortIdleSeconds);
+         }},
+        {"map",
+         {{"map_drag_frame_p99_ms", 8}, {"window_opening_max_ms", 33}},
+         [](Length) { return bench::mapFigures(); }},
         {"answer recording", {{"answer_recording_p99_ms", 1}}, answerRecording},
         {"search keystroke", {{"search_keystroke_p99_ms", 1}}, searchKeystroke},
-        {"push latency, 1,000 open sockets",
-         {{"push_move_p99_ms", 20}},
-         [] { return Figures{{"push_move_p99_ms", bench::pushLatencyMilliseconds()}}; }},
-        {"server calls a second, 8 client processes",
-         {{"server_idle_slowdown_percent", 20},
-          {"server_below_other_percent", 0},
-          {"server_honest_p99_ms_during_unsigned_flood", 500}},
-         [&other] { return callRates(other); }},
+        {"push latency, 1,000 open sockets", {{"push_move_p99_ms", 20}}, pushLatency},
+        {"server calls a second, 8 client processes", callRateLimits,
+         [&other](Length length) { return callRates(other, length); }},
+        {"server of a million players",
+         {{"million_players_ranking_p99_ms", 5}, {"million_players_honest_p99_ms_during_rankings", 20}},
+         crowdedServer},
     };
     Figures figures = Figures::object();
     bool allHold = true;
-    try {
-        for (const auto& [name, limits, measure] : benchmarks) {
-            if (!only.match(name).hasMatch())
-                continue;
-            std::fprintf(stderr, "tarvelo-bench: %s\n", name);
-            const Figures measured = measure();
+    std::vector<std::string> failures;
+    for (const auto& [name, limits, measure] : benchmarks) {
+        if (!only.match(name).hasMatch())
+            continue;
+        std::fprintf(stderr, "tarvelo-bench: %s\n", name);
+        try {
+            const Figures measured = measure(length);
+            if (const std::string missing = missingFigures(measured, limits); !missing.empty())
+                throw std::runtime_error(missing);
             for (const auto& [key, value] : measured.items()) {
                 if (figures.contains(key))
                     throw std::runtime_error("two benchmarks measure " + key);
                 const auto limit = limits.find(key);
-                if (limit == limits.end()) {
+                if (limit == limits.end() || isShort) {
                     figures[key] = value;
                     continue;
                 }
@@ -169,13 +230,19 @@ int main(int argc, char** argv)
                 allHold = allHold && holds;
                 figures[key] = {{"measured", value}, {"limit", limit->second}, {"holds", holds}};
             }
+        } catch (const std::exception& error) {
+            // The others still give their figures, so that one run shows every benchmark that is broken.
+            std::fprintf(stderr, "tarvelo-bench: %s: %s\n", name, error.what());
+            failures.push_back(std::string(name) + ": " + error.what());
         }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "tarvelo-bench: %s\n", error.what());
-        return EXIT_FAILURE;
     }
-    figures["all_hold"] = allHold;
+    if (!failures.empty())
+        figures["failed"] = failures;
+    // A limit whose figure is missing does not hold either.
+    allHold = allHold && failures.empty();
+    if (!isShort)
+        figures["all_hold"] = allHold;
     std::fprintf(json, "%s\n", figures.dump(2).c_str());
     std::fclose(json);
-    return allHold ? EXIT_SUCCESS : EXIT_FAILURE;
+    return failures.empty() && (isShort || allHold) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

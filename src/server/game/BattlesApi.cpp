@@ -3,6 +3,7 @@
 #include "duels/model/ChallengesInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "server/game/BattleBody.h"
 #include "server/game/GameCall.h"
 #include "server/http/WireJson.h"
 #include "storage/records/JsonValue.h"
@@ -25,20 +26,6 @@ bool isRefusal(const WebReply& reply, int status)
 {
     const Json refusal = WireJson::parse(reply.respStr);
     return reply.responceCode == status && WireJson::integerOrZero(refusal, "status") == status;
-}
-
-Json battleBody(const ChallengesInfo& challenge)
-{
-    return {
-        {"client_id", challenge.id.toStdString()},
-        {"user_1_id", challenge.player1ServId},
-        {"user_2_id", challenge.player2ServId},
-        {"is_offline_pvp", challenge.isOfflinePvp},
-        {"quiz_type", int(challenge.quizType)},
-        {"state_type", int(challenge.stateType)},
-        {"last_change_time", Clock::utcNow().toString("yyyy-MM-dd").toStdString()},
-        {"full_data", challenge.ToString().toStdString()},
-    };
 }
 
 /// The ids in the server's own columns hold over those that a player wrote into the duel.
@@ -133,6 +120,20 @@ Routine deliverBattles(QString text, battlesDelegate del)
 }
 
 } // namespace
+
+Json battleBody(const ChallengesInfo& challenge)
+{
+    return {
+        {"client_id", challenge.id.toStdString()},
+        {"user_1_id", challenge.player1ServId},
+        {"user_2_id", challenge.player2ServId},
+        {"is_offline_pvp", challenge.isOfflinePvp},
+        {"quiz_type", int(challenge.quizType)},
+        {"state_type", int(challenge.stateType)},
+        {"last_change_time", Clock::utcNow().toString("yyyy-MM-dd").toStdString()},
+        {"full_data", challenge.ToString().toStdString()},
+    };
+}
 
 void ServerConnector::createButtle(const ChallengesInfo& challenge, RequestNumberDel del)
 {
