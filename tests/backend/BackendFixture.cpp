@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <sys/socket.h>
 
+#include <fstream>
 #include <thread>
 
 namespace backend::testing {
@@ -161,6 +162,16 @@ Answer BackendFixture::chat(int sender, int recipient, const std::string& text)
     return post(
         "/chat",
         {{"sender_id", sender}, {"recipient_id", recipient}, {"seen", false}, {"text", text}, {"battle_id", 0}});
+}
+
+int BackendFixture::takeMailedCode()
+{
+    const auto file = std::filesystem::directory_iterator(options.dataDir / "outbox")->path();
+    std::ifstream mail(file);
+    const std::string text{std::istreambuf_iterator<char>(mail), {}};
+    mail.close();
+    std::filesystem::remove(file);
+    return std::stoi(text.substr(text.find("code: ") + 6));
 }
 
 std::string BackendFixture::log()

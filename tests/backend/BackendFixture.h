@@ -71,6 +71,8 @@ protected:
     /// Returns once the server knows whose socket it is.
     Wire openPushSocket(int user);
     Answer chat(int sender, int recipient, const std::string& text);
+    /// Takes the one mail in the outbox out and reads the reset code in it.
+    int takeMailedCode();
     std::string log();
 
     QTemporaryDir folder;
