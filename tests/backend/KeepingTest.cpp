@@ -42,6 +42,8 @@ TEST_F(BackendKeeping, EachUserKeepsTenTransferCodesWhateverOthersUpload)
 TEST_F(BackendKeeping, AnOlderDatabaseIsUpgradedInPlace)
 {
     const int ana = post("/users/register-by-email", {{"email", "ana@example.org"}, {"password", "otter12"}}).id();
+    EXPECT_EQ(put("/users/generate-email-recovery-code", {{"email", "ana@example.org"}}).status, 200);
+    const int olderCode = takeMailedCode();
     server.reset();
     {
         SQLite::Database older((options.dataDir / "server.db3").string(), SQLite::OPEN_READWRITE);
@@ -51,6 +53,14 @@ TEST_F(BackendKeeping, AnOlderDatabaseIsUpgradedInPlace)
     restart();
     EXPECT_EQ(put("/users/generate-email-recovery-code", {{"email", "ana@example.org"}}).status, 200);
     EXPECT_EQ(put("/users/log-in-by-email", {{"email", "ana@example.org"}, {"password", "otter12"}}).id(), ana);
+
+    // A code mailed before the upgrade has no address that asked for it, so it counts for any, until it expires.
+    const Json change = {{"email", "ana@example.org"}, {"password", "beaver34"}, {"code", olderCode}};
+    callingFrom = "127.0.0.2";
+    EXPECT_EQ(put("/users/check-email-recovery-code", {{"email", "ana@example.org"}, {"code", olderCode}}).status,
+              200);
+    EXPECT_EQ(post("/users/change-password", change).id(), ana);
+    EXPECT_TRUE(isRefused(post("/users/change-password", change), 403, 2)) << "a code sets the password once";
 }
 
 } // namespace
