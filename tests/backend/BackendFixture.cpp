@@ -134,11 +134,15 @@ Answer BackendFixture::uploadSave(int user, const std::string& save, int learned
                   {{"dump", save}, {"meta", Json{{"LearnedWordsCount", learnedWords}}.dump()}});
 }
 
+Answer BackendFixture::sendTransfer(int user, const std::string& save, const std::string& device)
+{
+    return upload(at("/dumps/upload/", user), md5Hex(md5Hex(save) + "2.5.0" + device),
+                  {{"dump", save}, {"client_version", "2.5.0"}, {"device_hash", device}});
+}
+
 std::string BackendFixture::uploadTransfer(int user, const std::string& save, const std::string& device)
 {
-    const Json reply = upload(at("/dumps/upload/", user), md5Hex(md5Hex(save) + "2.5.0" + device),
-                              {{"dump", save}, {"client_version", "2.5.0"}, {"device_hash", device}})
-                           .json();
+    const Json reply = sendTransfer(user, save, device).json();
     EXPECT_EQ(reply.at("size"), save.size());
     return reply.at("code");
 }

@@ -64,6 +64,7 @@ protected:
     Answer put(const std::string& path, const Json& body) { return call("PUT", path, body.dump()); }
     Answer upload(const std::string& path, const std::string& dataHash, const Fields& fields);
     Answer uploadSave(int user, const std::string& save, int learnedWords);
+    Answer sendTransfer(int user, const std::string& save, const std::string& device = "old phone");
     /// Returns the code.
     std::string uploadTransfer(int user, const std::string& save, const std::string& device = "old phone");
 
