@@ -9,6 +9,9 @@
 namespace backend {
 namespace {
 
+/// An address never holds more than this share of the room that saves have, so that one uploader meets its bound
+/// long before the disk is full, whatever the disk's size.
+constexpr std::int64_t sharesOfTheRoom = 4;
 /// An upload passes through SQLite's log on its way into the table, so while it is written it takes its size twice.
 constexpr std::int64_t copiesWhileWritten = 2;
 

@@ -11,8 +11,8 @@ class Database;
 
 /// The room that uploaded saves, cloud saves and transfer saves alike, may take on the disk. Each upload is weighed
 /// before it is stored: against what its address has uploaded, what its id holds, what all hold together and the
-/// disk's free space, so that one uploader meets its bound long before the disk is full, and the small writes of
-/// chat, duels and accounts always find room. Runs inside the upload's transaction.
+/// disk's free space, so that one uploader meets its bound long before the disk is full, and uploads never take the
+/// room that the small writes of chat, duels and accounts need. Runs inside the upload's transaction.
 class SaveRoom {
 public:
     struct Bounds {
@@ -22,8 +22,6 @@ public:
         /// What the disk keeps free for everything else.
         std::size_t diskReserve = 0;
     };
-    /// An address never holds more than this share of the room that saves have.
-    static constexpr int sharesOfTheRoom = 4;
 
     SaveRoom(Database& database, std::filesystem::path folder, Bounds bounds);
 
@@ -33,7 +31,6 @@ public:
     void admit(const std::string& uploader, int id, std::size_t bytes, Kind kind);
 
 private:
-    std::int64_t bytesOf(const std::string& where, const std::string& uploader, int id, int replacedUser);
     /// What the disk has free, the pages that the database holds unused included.
     std::int64_t freeOnDisk();
 
