@@ -16,6 +16,7 @@
 #include "backend/services/Versions.h"
 #include "backend/store/Database.h"
 #include "backend/store/PrivateFiles.h"
+#include "backend/store/SaveRoom.h"
 
 #include <fstream>
 
@@ -65,8 +66,14 @@ struct Server::Parts {
     Accounts accounts{router, database, options};
     Battles battles{router, database};
     Chat chat{router, database};
-    CloudSaves cloudSaves{router, database};
-    Transfers transfers{router, database, options.deviceLimit};
+    SaveRoom saveRoom{database,
+                      options.dataDir,
+                      {.perAddress = options.savesPerAddress,
+                       .perId = options.savesPerId,
+                       .inAll = options.savesInAll,
+                       .diskReserve = options.diskReserve}};
+    CloudSaves cloudSaves{router, database, saveRoom};
+    Transfers transfers{router, database, saveRoom, options.deviceLimit};
     Reports reports{router, database, options.reportBytesKept};
     Versions versions{router, options};
     // Before the HTTP service, so that no chore runs while a call is being torn down with it.
@@ -80,6 +87,8 @@ Server::Server(ServerOptions options) : _parts(std::make_unique<Parts>(std::move
     Accounts& accounts = _parts->accounts;
     _parts->housekeeping.add("expired codes", [&accounts] { accounts.forgetExpired(); });
     _parts->housekeeping.add("outbox", [&accounts] { accounts.pruneOutbox(); });
+    Transfers& transfers = _parts->transfers;
+    _parts->housekeeping.add("expired transfers", [&transfers] { transfers.forgetExpired(); });
     _parts->housekeeping.start();
 }
 

@@ -52,6 +52,14 @@ struct ServerOptions {
     /// network of 64 bits, and those of all together. Beyond them a call is answered 503.
     std::size_t memoryPerAddress = std::size_t{64} << 20;
     std::size_t memoryInAll = std::size_t{512} << 20;
+    /// The bytes of cloud saves and transfer saves that the uploads of one address, or one IPv6 network of 64 bits,
+    /// may keep stored, those stored under one id, known or not, and those of all together. An address also keeps
+    /// no more than a quarter of the room that saves have, and no upload leaves less than `diskReserve` free on the
+    /// data folder's disk. Beyond them an upload is answered 507.
+    std::size_t savesPerAddress = std::size_t{256} << 20;
+    std::size_t savesPerId = std::size_t{64} << 20;
+    std::size_t savesInAll = std::size_t{4096} << 20;
+    std::size_t diskReserve = std::size_t{64} << 20;
     /// How many callers or accounts each count of log-ins and reset codes keeps in memory.
     std::size_t throttleKeys = 50'000;
     /// How often old rows and files are pruned.

@@ -51,6 +51,10 @@ void describeOptions(QCommandLineParser& parser)
         {"device-limit", "How many devices may use one transfer code; 3 by default.", "N"},
         {"memory-per-address", "MiB that the calls of one address may hold at once; 64 by default.", "MIB"},
         {"memory-in-all", "MiB that all calls together may hold at once; 512 by default.", "MIB"},
+        {"saves-per-address", "MiB of saves that the uploads of one address may keep stored; 256 by default.", "MIB"},
+        {"saves-per-id", "MiB of saves that one user id, known or not, may have stored; 64 by default.", "MIB"},
+        {"saves-in-all", "MiB of saves that may be stored in all; 4096 by default.", "MIB"},
+        {"disk-reserve", "MiB that uploads leave free on the data folder's disk; 64 by default.", "MIB"},
         {"required-version", "Block apps older than this version.", "VERSION"},
         {"outdated-version", "Offer an update to apps at or below this version.", "VERSION"},
         {"update-link", "The page that the update offer opens.", "URL"},
@@ -81,10 +85,16 @@ backend::ServerOptions readOptions(const QCommandLineParser& parser)
     options.port = number("port", defaultPort, highestPort);
     options.pushPort = number("push-port", defaultPushPort + (options.testMode ? 1 : 0), highestPort);
     options.deviceLimit = number("device-limit", options.deviceLimit, std::numeric_limits<int>::max());
-    constexpr int largestMib = 1 << 20;
-    options.memoryPerAddress =
-        std::size_t(number("memory-per-address", int(options.memoryPerAddress >> 20), largestMib)) << 20;
-    options.memoryInAll = std::size_t(number("memory-in-all", int(options.memoryInAll >> 20), largestMib)) << 20;
+    const auto mebibytes = [&](const char* name, std::size_t& value) {
+        constexpr int largestMib = 1 << 20;
+        value = std::size_t(number(name, int(value >> 20), largestMib)) << 20;
+    };
+    mebibytes("memory-per-address", options.memoryPerAddress);
+    mebibytes("memory-in-all", options.memoryInAll);
+    mebibytes("saves-per-address", options.savesPerAddress);
+    mebibytes("saves-per-id", options.savesPerId);
+    mebibytes("saves-in-all", options.savesInAll);
+    mebibytes("disk-reserve", options.diskReserve);
     readText("listen", options.listenAddress);
     if (!isNumericAddress(options.listenAddress))
         throw std::invalid_argument("--listen takes a numeric address, such as 127.0.0.1 or ::1, not " +

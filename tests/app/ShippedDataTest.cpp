@@ -10,19 +10,14 @@
 #include "support/ChildTest.h"
 #include "support/ExercisePlayer.h"
 #include "support/SeededProgress.h"
+#include "support/SmallDisk.h"
 #include "support/fakes/FakeLocalNotifications.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <SQLiteCpp/Database.h>
-
-#include <sys/mount.h>
-#include <unistd.h>
-
-#include <cstring>
 
 namespace {
 
@@ -304,32 +299,10 @@ TEST_F(ShippedData, AFirstStartThatCannotWriteItsCopiesSaysSoOrReadsTheShippedFi
 
 namespace {
 
-/// The folder on which the child test mounts a small file system, and its size.
-constexpr auto smallDiskVariable = "TARVELO_SMALL_DISK";
-constexpr auto smallDiskSizeVariable = "TARVELO_SMALL_DISK_SIZE";
-
-/// Runs the child test below in a mount namespace of its own, where it may mount a small folder without touching the
-/// machine's, also when the tests do not run as root. Returns what it found: "works" or "no room".
+/// Runs the child test below on a small disk. Returns what it found: "works" or "no room".
 QString startOnASmallDisk(const QString& folder, const QString& size)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : environment.keys()) {
-        if (name.startsWith("GTEST_"))
-            environment.remove(name);
-    }
-    environment.insert(smallDiskVariable, folder);
-    environment.insert(smallDiskSizeVariable, size);
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    QStringList arguments =
-        getuid() == 0 ? QStringList{"--mount"} : QStringList{"--user", "--map-root-user", "--mount"};
-    arguments << QCoreApplication::applicationFilePath() << "--gtest_filter=ShippedDataOnASmallDisk.*";
-    child.start("unshare", arguments);
-    const bool ended = child.waitForFinished(120'000);
-    const QByteArray output = child.readAll();
-    EXPECT_TRUE(ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
-        << output.right(6000).toStdString();
+    runOnASmallDisk(folder, size, "ShippedDataOnASmallDisk.*");
     return QString::fromUtf8(contentsOf(folder + ".outcome"));
 }
 
@@ -350,9 +323,8 @@ TEST_F(ShippedData, AStartOnAnAlmostFullDiskWorksOrSaysThereIsNoRoom)
 
 CHILD_TEST(ShippedDataOnASmallDisk, StartsOrSaysThereIsNoRoom, smallDiskVariable)
 {
-    const QByteArray folder = qgetenv(smallDiskVariable);
-    const std::string options = "size=" + qgetenv(smallDiskSizeVariable).toStdString();
-    ASSERT_EQ(mount("tmpfs", folder.constData(), "tmpfs", 0, options.c_str()), 0) << std::strerror(errno);
+    const QByteArray folder = mountSmallDisk();
+    ASSERT_FALSE(testing::Test::HasFailure());
     {
         AppDriver app;
         ExercisePlayer player(app);

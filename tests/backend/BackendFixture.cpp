@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <sys/socket.h>
 
+#include <fstream>
 #include <thread>
 
 namespace backend::testing {
@@ -133,11 +134,15 @@ Answer BackendFixture::uploadSave(int user, const std::string& save, int learned
                   {{"dump", save}, {"meta", Json{{"LearnedWordsCount", learnedWords}}.dump()}});
 }
 
+Answer BackendFixture::sendTransfer(int user, const std::string& save, const std::string& device)
+{
+    return upload(at("/dumps/upload/", user), md5Hex(md5Hex(save) + "2.5.0" + device),
+                  {{"dump", save}, {"client_version", "2.5.0"}, {"device_hash", device}});
+}
+
 std::string BackendFixture::uploadTransfer(int user, const std::string& save, const std::string& device)
 {
-    const Json reply = upload(at("/dumps/upload/", user), md5Hex(md5Hex(save) + "2.5.0" + device),
-                              {{"dump", save}, {"client_version", "2.5.0"}, {"device_hash", device}})
-                           .json();
+    const Json reply = sendTransfer(user, save, device).json();
     EXPECT_EQ(reply.at("size"), save.size());
     return reply.at("code");
 }
@@ -161,6 +166,16 @@ Answer BackendFixture::chat(int sender, int recipient, const std::string& text)
     return post(
         "/chat",
         {{"sender_id", sender}, {"recipient_id", recipient}, {"seen", false}, {"text", text}, {"battle_id", 0}});
+}
+
+int BackendFixture::takeMailedCode()
+{
+    const auto file = std::filesystem::directory_iterator(options.dataDir / "outbox")->path();
+    std::ifstream mail(file);
+    const std::string text{std::istreambuf_iterator<char>(mail), {}};
+    mail.close();
+    std::filesystem::remove(file);
+    return std::stoi(text.substr(text.find("code: ") + 6));
 }
 
 std::string BackendFixture::log()

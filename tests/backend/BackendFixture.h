@@ -64,6 +64,7 @@ protected:
     Answer put(const std::string& path, const Json& body) { return call("PUT", path, body.dump()); }
     Answer upload(const std::string& path, const std::string& dataHash, const Fields& fields);
     Answer uploadSave(int user, const std::string& save, int learnedWords);
+    Answer sendTransfer(int user, const std::string& save, const std::string& device = "old phone");
     /// Returns the code.
     std::string uploadTransfer(int user, const std::string& save, const std::string& device = "old phone");
 
@@ -71,6 +72,8 @@ protected:
     /// Returns once the server knows whose socket it is.
     Wire openPushSocket(int user);
     Answer chat(int sender, int recipient, const std::string& text);
+    /// Takes the one mail in the outbox out and reads the reset code in it.
+    int takeMailedCode();
     std::string log();
 
     QTemporaryDir folder;

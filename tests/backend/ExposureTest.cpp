@@ -389,6 +389,23 @@ TEST_F(ServerExposure, PushSocketsLeaveRoomForHttpUnderTheDescriptorLimit)
     EXPECT_LT(open, 1100) << "the push sockets beyond their share are closed";
 }
 
+TEST_F(ServerExposure, APushSocketIsEndedByAnyByteAfterItsId)
+{
+    const int bo = newPlayer("Bo");
+    Wire talkative = openPushSocket(bo);
+    ASSERT_TRUE(server->isOnline(bo));
+    // The reads of a socket that keeps sending would take a network thread's time for ever.
+    talkative.write(std::string(64 * 1024, 'x'));
+    EXPECT_EQ(talkative.readAll(), "");
+    for (int waits = 0; waits < 2000 && server->isOnline(bo); ++waits)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(server->isOnline(bo));
+
+    Wire quiet = openPushSocket(bo);
+    EXPECT_EQ(chat(newPlayer("Cy"), bo, "hello").status, 201);
+    EXPECT_TRUE(quiet.nextPush().contains("messageId"));
+}
+
 TEST_F(ServerExposure, AddressesAtTheirCapsLeaveRoomForOthersUnderTheDescriptorLimit)
 {
     const ServerProcess standalone(folder.filePath("standalone").toStdString());

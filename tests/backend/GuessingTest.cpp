@@ -3,8 +3,6 @@
 #include "backend/api/Caller.h"
 #include "backend/store/Throttle.h"
 
-#include <fstream>
-
 namespace backend::testing {
 namespace {
 
@@ -53,11 +51,7 @@ protected:
     int mailedCode()
     {
         EXPECT_EQ(askForCode().status, 200);
-        const auto file = std::filesystem::directory_iterator(options.dataDir / "outbox")->path();
-        std::ifstream mail(file);
-        const std::string text{std::istreambuf_iterator<char>(mail), {}};
-        std::filesystem::remove(file);
-        return std::stoi(text.substr(text.find("code: ") + 6));
+        return takeMailedCode();
     }
     Answer clientVersion(const std::string& code) { return get("/dumps/client-version/" + code); }
     Answer changePassword(int code, const std::string& password)
@@ -154,6 +148,23 @@ TEST_F(BackendThrottles, TheOwnerLogsInAndResetsThePasswordThroughoutAnAttackFro
         EXPECT_TRUE(isRefused(from("127.0.0.50", [&] { return logIn(password); }), 429));
     letPass(9s);
     EXPECT_EQ(from("127.0.0.50", [&] { return logIn(password); }).id(), ana);
+}
+
+TEST_F(BackendThrottles, APasswordSetWithACodeLeavesOnlyTheCallersAddressKnown)
+{
+    // Whoever knew the old password has logged in from four addresses of their own.
+    for (int address = 2; address < 6; ++address)
+        ASSERT_EQ(from(at("127.0.0.", address), [&] { return logIn("otter12"); }).id(), ana);
+    EXPECT_EQ(changePassword(freshCode(), "beaver34").id(), ana);
+
+    // They are strangers now, who share one allowance of wrong codes.
+    for (int address = 2; address < 5; ++address) {
+        for (int guess = 0; guess < 8; ++guess)
+            EXPECT_TRUE(isRefused(from(at("127.0.0.", address), [&] { return checkCode(guess); }), 403));
+    }
+    EXPECT_TRUE(isThrottled(from("127.0.0.5", [&] { return checkCode(1); }), 3600));
+    EXPECT_EQ(logIn("beaver34").id(), ana);
+    EXPECT_EQ(checkCode(freshCode()).status, 200);
 }
 
 TEST_F(BackendThrottles, AGuessIsComparedOnlyWithTheCodeThatItsOwnCallerAskedFor)

@@ -42,15 +42,34 @@ TEST_F(BackendKeeping, EachUserKeepsTenTransferCodesWhateverOthersUpload)
 TEST_F(BackendKeeping, AnOlderDatabaseIsUpgradedInPlace)
 {
     const int ana = post("/users/register-by-email", {{"email", "ana@example.org"}, {"password", "otter12"}}).id();
+    EXPECT_EQ(put("/users/generate-email-recovery-code", {{"email", "ana@example.org"}}).status, 200);
+    const int olderCode = takeMailedCode();
+    ASSERT_EQ(uploadSave(ana, "cloud save", 5).status, 200);
+    const std::string code = uploadTransfer(ana, "transfer save");
     server.reset();
-    {
-        SQLite::Database older((options.dataDir / "server.db3").string(), SQLite::OPEN_READWRITE);
-        older.exec(
-            "ALTER TABLE reset_codes DROP COLUMN requester; DROP TABLE known_addresses; PRAGMA user_version = 1");
-    }
+    const auto database = [this] {
+        return SQLite::Database((options.dataDir / "server.db3").string(), SQLite::OPEN_READWRITE);
+    };
+    database().exec("ALTER TABLE reset_codes DROP COLUMN requester; DROP TABLE known_addresses;"
+                    "DROP INDEX cloud_saves_by_uploader; DROP INDEX transfers_by_uploader; DROP INDEX transfers_by_id;"
+                    "ALTER TABLE cloud_saves DROP COLUMN uploader; ALTER TABLE cloud_saves DROP COLUMN size;"
+                    "ALTER TABLE transfers DROP COLUMN uploader; ALTER TABLE transfers DROP COLUMN uploaded_for;"
+                    "ALTER TABLE transfers DROP COLUMN size; PRAGMA user_version = 1");
     restart();
+    // The saves stored before are measured, and a transfer save is counted for the id that it was uploaded under.
+    EXPECT_EQ(database().execAndGet("SELECT sum(size) FROM cloud_saves").getInt(), 10);
+    EXPECT_EQ(database().execAndGet("SELECT group_concat(uploaded_for || ' ' || size) FROM transfers").getString(),
+              std::to_string(ana) + " 13");
+    EXPECT_EQ(download(code).body, "transfer save");
     EXPECT_EQ(put("/users/generate-email-recovery-code", {{"email", "ana@example.org"}}).status, 200);
     EXPECT_EQ(put("/users/log-in-by-email", {{"email", "ana@example.org"}, {"password", "otter12"}}).id(), ana);
+
+    // A code mailed before the upgrade has no address that asked for it, so it counts for any, until it expires.
+    const Json change = {{"email", "ana@example.org"}, {"password", "beaver34"}, {"code", olderCode}};
+    callingFrom = "127.0.0.2";
+    EXPECT_EQ(put("/users/check-email-recovery-code", {{"email", "ana@example.org"}, {"code", olderCode}}).status, 200);
+    EXPECT_EQ(post("/users/change-password", change).id(), ana);
+    EXPECT_TRUE(isRefused(post("/users/change-password", change), 403, 2)) << "a code sets the password once";
 }
 
 } // namespace

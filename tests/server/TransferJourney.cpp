@@ -29,9 +29,14 @@ protected:
     TransferJourney()
         : server({.dataDir = serverFolder.path().toStdString(), .requiredVersion = "1.0.0", .deviceLimit = 1})
     {
-        app.settings << formatText(R"({"server": {"host": "127.0.0.1:{0}", "signingKey": "{1}", "pushPort": {2}}})",
-                                   server.port(), QString::fromStdString(server.signingKey()), server.pushPort())
-                            .toUtf8();
+        app.settings << settingsOf(server);
+    }
+
+    static QByteArray settingsOf(const backend::Server& server)
+    {
+        return formatText(R"({"server": {"host": "127.0.0.1:{0}", "signingKey": "{1}", "pushPort": {2}}})",
+                          server.port(), QString::fromStdString(server.signingKey()), server.pushPort())
+            .toUtf8();
     }
 
     /// Starts a device that has registered with the server, on its profile.
@@ -117,6 +122,21 @@ TEST_F(TransferJourney, ProgressMovesByCodeToAsManyDevicesAsTheServerAllows)
     EXPECT_EQ(sw().getPlayerName(), "Bo");
     EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), 0);
     EXPECT_FALSE(app.log.contains(code)) << "a code opens the progress to whoever reads it";
+}
+
+TEST_F(TransferJourney, AnUploadThatTheServerHasNoRoomForEndsInItsMessage)
+{
+    const QTemporaryDir fullFolder;
+    const backend::Server full({.dataDir = fullFolder.path().toStdString(), .savesPerId = 1});
+    app.settings = {settingsOf(full)};
+    app.seedReturningLearner();
+    startOnProfile();
+    app.tap("sendSaveButton");
+    app.tap("uploadButton");
+    app.runUntil([this] { return !Quorvin::Loader::isShown() && app.sees("TextPopUp"); });
+    EXPECT_EQ(app.text("TextPopUp/text"), localize("str_server_problem"));
+    EXPECT_FALSE(app.sees("codeLabel"));
+    EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
 }
 
 TEST_F(TransferJourney, AReceivedSaveSpeaksItsLanguageOnTheOpenScreensAndOpensItsCourse)

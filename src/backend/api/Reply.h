@@ -22,6 +22,7 @@ enum class Status {
     TooManyRequests = 429,
     ServerFault = 500,
     Unavailable = 503,
+    InsufficientStorage = 507,
 };
 
 /// A message for the push sockets of one user.

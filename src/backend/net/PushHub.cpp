@@ -60,8 +60,10 @@ private:
                                         self->close();
                                         return;
                                     }
+                                    // An app has nothing more to say once it has named its user, so whatever
+                                    // comes after the id ends the socket rather than keep a thread reading it.
                                     if (self->_announced) {
-                                        self->receive();
+                                        self->close();
                                         return;
                                     }
                                     // The id has no terminator: it is written in one piece, so the first read is all of

@@ -210,8 +210,10 @@ Reply Accounts::changePassword(const Request& request)
             return Refusal(Status::Forbidden, "The code is wrong or has expired", expiredResetCode).reply();
         _resetCodes.revoke(userId);
         _database.run("UPDATE email_accounts SET password_hash = ? WHERE user_id = ?", hash, userId);
-        // Whoever holds the mailed code is the owner, as much as one who knows the password.
+        // Whoever holds the mailed code is the owner, as much as one who knows the password. The addresses that
+        // logged in with the old password may have been someone else's, so they become strangers again.
         _knownAddresses.remember(userId, request.caller);
+        _knownAddresses.forgetAllBut(userId, request.caller);
         return loggedIn(userId);
     });
 }

@@ -21,7 +21,8 @@ SQLite::Statement rowOfSave(Database& database, const std::string& columns, int 
 
 } // namespace
 
-CloudSaves::CloudSaves(Router& router, Database& database) : _database(database), _players(database)
+CloudSaves::CloudSaves(Router& router, Database& database, SaveRoom& room)
+    : _database(database), _room(room), _players(database)
 {
     router.add("POST /saves/upload/{n}", this, &CloudSaves::upload, Router::Kind::Upload);
     router.add("GET /saves/meta/{n}", this, &CloudSaves::describe);
@@ -35,10 +36,12 @@ Reply CloudSaves::upload(const Request& request)
     const std::string_view meta = request.field("meta");
     const auto learnedWords = meta.empty() ? std::nullopt : JsonBody(meta).optionalNumber("LearnedWordsCount");
     _players.require(userId);
+    _room.admit(request.caller, userId, save.size(), SaveRoom::Kind::CloudSave);
 
     const std::int64_t now = _database.now();
-    _database.run("REPLACE INTO cloud_saves (user_id, created, learned_words, bytes) VALUES (?, ?, ?, ?)", userId, now,
-                  learnedWords, Blob{save});
+    _database.run("REPLACE INTO cloud_saves (user_id, created, learned_words, bytes, uploader, size)"
+                  " VALUES (?, ?, ?, ?, ?, ?)",
+                  userId, now, learnedWords, Blob{save}, request.caller, static_cast<std::int64_t>(save.size()));
     return Reply::json({{"id", userId}, {"size", save.size()}, {"created_at", utcText(now, isoTime)}});
 }
 

@@ -2,13 +2,14 @@
 
 #include "backend/api/Router.h"
 #include "backend/store/Players.h"
+#include "backend/store/SaveRoom.h"
 
 namespace backend {
 
 /// The calls that keep each user's latest save. To the server a save is just bytes.
 class CloudSaves {
 public:
-    CloudSaves(Router& router, Database& database);
+    CloudSaves(Router& router, Database& database, SaveRoom& room);
 
 private:
     Reply upload(const Request& request);
@@ -16,6 +17,7 @@ private:
     Reply download(const Request& request);
 
     Database& _database;
+    SaveRoom& _room;
     Players _players;
 };
 

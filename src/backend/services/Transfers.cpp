@@ -35,8 +35,12 @@ std::string hashOf(std::string_view code)
 
 } // namespace
 
-Transfers::Transfers(Router& router, Database& database, int deviceLimit)
-    : _database(database), _players(database), _deviceLimit(deviceLimit), _misses(missesPerAddress, missPeriod)
+Transfers::Transfers(Router& router, Database& database, SaveRoom& room, int deviceLimit)
+    : _database(database),
+      _room(room),
+      _players(database),
+      _deviceLimit(deviceLimit),
+      _misses(missesPerAddress, missPeriod)
 {
     router.add("POST /dumps/upload/{n}", this, &Transfers::upload, Router::Kind::Upload);
     router.add("GET /dumps/client-version/{code}", this, &Transfers::clientVersion);
@@ -53,14 +57,24 @@ Reply Transfers::upload(const Request& request)
 
     const bool forSupport = device == supportDevice;
     const std::string code = std::string(forSupport ? 1 : 0, supportMark) + randomText(codeLength, codeAlphabet);
-    const std::optional<int> owner = _players.ifExists(request.numbers[0]);
-    _database.run("INSERT INTO transfers (user_id, code_hash, for_support, created, client_version, bytes)"
-                  " VALUES (?, ?, ?, ?, ?, ?)",
-                  owner, hashOf(code), forSupport, _database.now(), shortened(version, longestVersion), Blob{save});
+    const int id = request.numbers[0];
+    const std::optional<int> owner = _players.ifExists(id);
+    // Made room for first, so that the upload is weighed against what stays; a refusal rolls this back.
     _database.run("DELETE FROM transfers WHERE created <= ? OR id IN (SELECT id FROM transfers WHERE user_id = ? AND"
                   " for_support = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-                  _database.ago(lifetime), owner, forSupport, keptPerUser);
+                  _database.ago(lifetime), owner, forSupport, keptPerUser - 1);
+    _room.admit(request.caller, id, save.size(), SaveRoom::Kind::Transfer);
+    _database.run("INSERT INTO transfers (user_id, code_hash, for_support, created, client_version, bytes, uploader,"
+                  " uploaded_for, size) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  owner, hashOf(code), forSupport, _database.now(), shortened(version, longestVersion), Blob{save},
+                  request.caller, id, static_cast<std::int64_t>(save.size()));
     return Reply::json({{"code", code}, {"size", save.size()}});
+}
+
+void Transfers::forgetExpired()
+{
+    _database.transact(
+        [this] { return _database.run("DELETE FROM transfers WHERE created <= ?", _database.ago(lifetime)); });
 }
 
 Reply Transfers::clientVersion(const Request& request)

@@ -2,6 +2,7 @@
 
 #include "backend/api/Router.h"
 #include "backend/store/Players.h"
+#include "backend/store/SaveRoom.h"
 #include "backend/store/Throttle.h"
 
 namespace backend {
@@ -9,7 +10,11 @@ namespace backend {
 /// The calls that keep a save under a short code, for another device or for support.
 class Transfers {
 public:
-    Transfers(Router& router, Database& database, int deviceLimit);
+    Transfers(Router& router, Database& database, SaveRoom& room, int deviceLimit);
+
+    /// For the timer: removes the codes that have expired, so that their room comes back even while every upload is
+    /// refused.
+    void forgetExpired();
 
 private:
     Reply upload(const Request& request);
@@ -23,6 +28,7 @@ private:
     Reply saveOf(int transferId);
 
     Database& _database;
+    SaveRoom& _room;
     Players _players;
     int _deviceLimit;
     Throttle _misses;

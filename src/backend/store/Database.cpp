@@ -7,7 +7,7 @@
 namespace backend {
 namespace {
 
-constexpr int schemaVersion = 3;
+constexpr int schemaVersion = 4;
 constexpr int busyTimeoutMilliseconds = 2000;
 constexpr std::size_t identityLength = 24;
 
@@ -80,13 +80,19 @@ CREATE TABLE messages (
     text TEXT NOT NULL);
 CREATE INDEX messages_by_pair ON messages (recipient, sender);
 
+-- A save's uploader is the address that sent it, and its size that of its bytes, which the indexes hold so that
+-- the room that saves take is summed without reading them. Saves stored before that was kept have no uploader.
 CREATE TABLE cloud_saves (
     user_id INTEGER PRIMARY KEY REFERENCES users ON DELETE CASCADE,
     created INTEGER NOT NULL,
     learned_words INTEGER,
-    bytes BLOB NOT NULL);
+    bytes BLOB NOT NULL,
+    uploader TEXT,
+    size INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX cloud_saves_by_uploader ON cloud_saves (uploader, size);
 
--- Transfers and reports also come from apps that have no user yet; their user_id is then null.
+-- Transfers and reports also come from apps that have no user yet; their user_id is then null, while uploaded_for
+-- is the id that the upload named, known or not.
 CREATE TABLE transfers (
     id INTEGER PRIMARY KEY,
     user_id INTEGER REFERENCES users ON DELETE CASCADE,
@@ -94,7 +100,12 @@ CREATE TABLE transfers (
     for_support INTEGER NOT NULL,
     created INTEGER NOT NULL,
     client_version TEXT NOT NULL,
-    bytes BLOB NOT NULL);
+    bytes BLOB NOT NULL,
+    uploader TEXT,
+    uploaded_for INTEGER,
+    size INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX transfers_by_uploader ON transfers (uploader, size);
+CREATE INDEX transfers_by_id ON transfers (uploaded_for, size);
 
 CREATE TABLE transfer_devices (
     transfer_id INTEGER NOT NULL REFERENCES transfers ON DELETE CASCADE,
@@ -118,6 +129,16 @@ constexpr std::array<const char*, schemaVersion - 1> upgrades{
     "ALTER TABLE reset_codes ADD COLUMN requester TEXT",
     "CREATE TABLE known_addresses (user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE, address TEXT NOT NULL,"
     " last_seen INTEGER NOT NULL, PRIMARY KEY (user_id, address)) WITHOUT ROWID",
+    "ALTER TABLE cloud_saves ADD COLUMN uploader TEXT;"
+    "ALTER TABLE cloud_saves ADD COLUMN size INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE cloud_saves SET size = length(bytes);"
+    "CREATE INDEX cloud_saves_by_uploader ON cloud_saves (uploader, size);"
+    "ALTER TABLE transfers ADD COLUMN uploader TEXT;"
+    "ALTER TABLE transfers ADD COLUMN uploaded_for INTEGER;"
+    "ALTER TABLE transfers ADD COLUMN size INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE transfers SET size = length(bytes), uploaded_for = user_id;"
+    "CREATE INDEX transfers_by_uploader ON transfers (uploader, size);"
+    "CREATE INDEX transfers_by_id ON transfers (uploaded_for, size)",
 };
 
 } // namespace

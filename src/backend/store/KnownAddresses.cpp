@@ -29,6 +29,11 @@ bool KnownAddresses::isKnown(int userId, const std::string& caller)
         .has_value();
 }
 
+void KnownAddresses::forgetAllBut(int userId, const std::string& caller)
+{
+    _database.run("DELETE FROM known_addresses WHERE user_id = ? AND address != ?", userId, caller);
+}
+
 void KnownAddresses::prune()
 {
     _database.transact(

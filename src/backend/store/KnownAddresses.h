@@ -18,6 +18,8 @@ public:
 
     void remember(int userId, const std::string& caller);
     bool isKnown(int userId, const std::string& caller);
+    /// Leaves `caller` the only address that the account knows, as when its owner takes it back with a mailed code.
+    void forgetAllBut(int userId, const std::string& caller);
     /// Forgets the callers that have not come back for 90 days.
     void prune();
 

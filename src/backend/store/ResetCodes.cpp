@@ -5,6 +5,9 @@
 #include "backend/api/Refusal.h"
 #include "backend/store/Database.h"
 
+#include <utility>
+#include <vector>
+
 namespace backend {
 namespace {
 
@@ -80,14 +83,24 @@ void ResetCodes::refuseIfGuessing(int userId, const std::string& requester, bool
 bool ResetCodes::check(int userId, int code, const std::string& requester, bool isKnown)
 {
     refuseIfGuessing(userId, requester, isKnown);
-    auto row = _database.query("SELECT id, code_hash FROM reset_codes WHERE user_id = ? AND requester IS ? AND "
-                               "tries_left > 0 AND created > ? ORDER BY id DESC LIMIT 1",
-                               userId, requester, _database.ago(lifetime));
-    if (row.executeStep()) {
-        if (sameSecret(row.getColumn(1).getString(), hashOf(userId, code)))
+    // The caller's latest code, and any that was mailed before the server kept who asked for it: nothing tells
+    // whose those are, so they count for every address until they expire.
+    std::vector<int> tried;
+    auto rows = _database.query("SELECT id, code_hash, requester IS NULL FROM reset_codes WHERE user_id = ? AND"
+                                " (requester IS ? OR requester IS NULL) AND tries_left > 0 AND created > ?"
+                                " ORDER BY id DESC",
+                                userId, requester, _database.ago(lifetime));
+    bool ownSeen = false;
+    while (rows.executeStep()) {
+        const bool isOwn = rows.getColumn(2).getInt() == 0;
+        if (isOwn && std::exchange(ownSeen, true))
+            continue;
+        if (sameSecret(rows.getColumn(1).getString(), hashOf(userId, code)))
             return true;
-        _database.run("UPDATE reset_codes SET tries_left = tries_left - 1 WHERE id = ?", row.getColumn(0).getInt());
+        tried.push_back(rows.getColumn(0).getInt());
     }
+    for (const int id : tried)
+        _database.run("UPDATE reset_codes SET tries_left = tries_left - 1 WHERE id = ?", id);
     const std::int64_t now = _database.now();
     _missesByAddress.count(keyOf(userId, requester), now);
     if (!isKnown)
