@@ -228,6 +228,17 @@ TEST_F(ServerExposure, ABodyTooLongForItsCallIsRefusedFromItsHead)
     EXPECT_EQ(get(at("/saves/download/", ana)).body.size(), 15'000'000u);
 }
 
+TEST_F(ServerExposure, ABodyIsChargedWhatItHoldsAndNoMore)
+{
+    options.memoryPerAddress = options.memoryInAll = std::size_t{3} << 20;
+    restart();
+    // Just past a power of two, where a doubled buffer would pass the budget.
+    for (const std::size_t length : {2'098'000, 3'000'000}) {
+        const std::string report = R"({"data":")" + std::string(length - 11, 'x') + "\"}";
+        EXPECT_EQ(call("POST", "/logs", report).status, 200) << length;
+    }
+}
+
 TEST_F(ServerExposure, ARefusalFromTheHeadIsWrittenAsEveryOtherReply)
 {
     const Answer refused = exchange("PUT /users/1 HTTP/1.1\r\nContent-Length: 600000\r\n\r\n");
