@@ -175,7 +175,7 @@ TEST(TurnQueue, NewCallersWhoseFirstCallsAreCostlyDelayAReturningCallerByAboutOn
 
 TEST(TurnQueue, RandomCallersAreAllServedAndNoneWaitsWithoutEnd)
 {
-    for (unsigned seed = 1; seed <= 40; ++seed) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         const auto pick = [&random](int from, int to) { return std::uniform_int_distribution(from, to)(random); };

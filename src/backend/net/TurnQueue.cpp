@@ -6,24 +6,43 @@ namespace backend {
 namespace {
 
 constexpr TurnQueue::Charge leastCharge = std::chrono::nanoseconds(TurnQueue::leastCost).count();
+/// The line of the callers that are new, which no caller's address can be.
+const std::string newcomers = "\n";
 
 } // namespace
 
 void TurnQueue::add(const std::string& caller, std::function<void()> job)
 {
+    ++_queued;
     auto [entry, fresh] = _callers.try_emplace(caller);
     Caller& each = entry->second;
-    if (fresh)
+    if (fresh) {
+        // Its first job takes its turn among those of the other new callers; the rest wait behind it.
         each.cost = _newcomerCost;
-    else
-        unplace(caller, each);
-    if (each.waiting.empty()) {
-        each.charge = std::max(each.charge, _level);
-        each.order = _nextOrder++;
+        each.isWaitingForFirst = true;
+        _newCallers.push_back(caller);
+        auto [line, made] = _callers.try_emplace(newcomers);
+        if (made)
+            line->second.cost = _newcomerCost;
+        join(newcomers, line->second, std::move(job));
+        return;
     }
-    each.waiting.push_back(std::move(job));
-    ++_queued;
-    place(caller, each);
+    if (each.isWaitingForFirst) {
+        each.waiting.push_back(std::move(job));
+        return;
+    }
+    join(caller, each, std::move(job));
+}
+
+void TurnQueue::join(const std::string& key, Caller& caller, std::function<void()> job)
+{
+    unplace(key, caller);
+    if (caller.waiting.empty()) {
+        caller.charge = std::max(caller.charge, _level);
+        caller.order = _nextOrder++;
+    }
+    caller.waiting.push_back(std::move(job));
+    place(key, caller);
 }
 
 bool TurnQueue::mayTakeCostly() const
@@ -43,19 +62,34 @@ TurnQueue::Taken TurnQueue::take()
         mayTakeCostly() && (_turns.empty() || *_costlyTurns.begin() < *_turns.begin()) ? _costlyTurns : _turns;
     taken.costly = &line == &_costlyTurns;
     _costlyRunning += taken.costly ? 1 : 0;
-    taken.caller = std::get<std::string>(*line.begin());
+    const std::string key = std::get<std::string>(*line.begin());
     line.erase(line.begin());
-    Caller& caller = _callers.at(taken.caller);
+    Caller& caller = _callers.at(key);
     taken.job = std::move(caller.waiting.front());
     caller.waiting.pop_front();
     --_queued;
-    taken.first = std::exchange(caller.isNew, false);
     // Charged at once, so that threads that come free together go to different callers.
     taken.expected = caller.cost;
     caller.charge += caller.cost;
     _level = std::max(_level, caller.charge);
     ++caller.running;
-    place(taken.caller, caller);
+    place(key, caller);
+    taken.caller = key;
+    if (key == newcomers) {
+        taken.isNew = true;
+        taken.caller = std::move(_newCallers.front());
+        _newCallers.pop_front();
+        // Known from now on, though charged less than anyone, so that of those at rest it is the first forgotten:
+        // a flood of new callers forgets nobody who has come twice.
+        Caller& known = _callers.at(taken.caller);
+        known.isWaitingForFirst = false;
+        ++known.running;
+        if (!known.waiting.empty()) {
+            known.charge = std::max(known.charge, _level);
+            known.order = _nextOrder++;
+            place(taken.caller, known);
+        }
+    }
     return taken;
 }
 
@@ -63,22 +97,31 @@ void TurnQueue::finished(const Taken& taken, Charge used)
 {
     _costlyRunning -= taken.costly ? 1 : 0;
     const Charge cost = std::max(used, leastCharge);
-    if (taken.first)
+    if (taken.isNew) {
         _newcomerCost = std::max(cost, _newcomerCost / 2);
-    const auto entry = _callers.find(taken.caller);
+        count(newcomers, cost, taken.expected);
+    }
+    count(taken.caller, cost, taken.expected);
+    forgetResting();
+}
+
+void TurnQueue::count(const std::string& key, Charge cost, Charge expected)
+{
+    const auto entry = _callers.find(key);
     if (entry == _callers.end())
         return;
     Caller& caller = entry->second;
-    unplace(taken.caller, caller);
-    caller.charge += cost - taken.expected;
+    unplace(key, caller);
+    caller.charge += cost - expected;
     caller.cost = std::max(cost, caller.cost / 2);
     --caller.running;
-    place(taken.caller, caller);
-    forgetResting();
+    place(key, caller);
 }
 
 void TurnQueue::place(const std::string& key, Caller& caller)
 {
+    if (caller.isWaitingForFirst)
+        return;
     const Place where{caller.charge + caller.cost, caller.order, key};
     if (!caller.waiting.empty())
         (isCostly(caller) ? _costlyTurns : _turns).insert(where);

@@ -16,11 +16,11 @@ namespace backend {
 /// Callers take turns. Each has its own queue and is charged the time that its jobs keep a thread. The next job is
 /// the one that would end first were each caller's jobs done one after another in that charge: the caller's charge
 /// plus what its jobs have cost of late. Whenever a job is taken, the level rises to where that job would end, and a
-/// caller that comes back after a pause, or calls for the first time, starts no lower, with no credit for the
-/// pause. So the level moves with every job that is taken, and a caller who returns goes ahead of all who come
-/// after it with jobs that cost as much. A caller's first job is expected to cost what the first jobs of other new
-/// callers have cost of late, so that a flood from new callers is as costly as it is. Callers whose jobs cost much
-/// of late share at most `mostCostly` threads, so that the others always find one soon.
+/// caller that comes back after a pause starts no lower, with no credit for the pause. Callers who have not been
+/// served yet take their turns as one, in the order that they came, expected to cost what new callers have cost of
+/// late: however many addresses a flood comes from, it shares the threads with a returning caller as one caller
+/// does. Callers whose jobs cost much of late share at most `mostCostly` threads, so that the others always find
+/// one soon.
 class TurnQueue {
 public:
     using Charge = std::chrono::nanoseconds::rep;
@@ -42,8 +42,8 @@ public:
         /// What the caller was charged as the job began.
         Charge expected = 0;
         bool costly = false;
-        /// The caller's first job, whose cost tells what the next new caller's may be.
-        bool first = false;
+        /// A job of a new caller, whose cost tells what the next new caller's may be.
+        bool isNew = false;
     };
 
     /// Queues `job` behind the other jobs of `caller`.
@@ -65,20 +65,28 @@ private:
         /// Breaks ties in the lines and at rest: the first to join goes first.
         std::uint64_t order = 0;
         std::size_t running = 0;
-        bool isNew = true;
+        /// Its first job waits in the line of the new callers.
+        bool isWaitingForFirst = false;
     };
     /// A caller's place in a line: where its next job would end, its order, and its key.
     using Place = std::tuple<Charge, std::uint64_t, std::string>;
 
+    /// Queues `job` for the caller or the line at `key`, which takes its turn from the level if it had none.
+    void join(const std::string& key, Caller& caller, std::function<void()> job);
     /// Puts a caller in line for a turn, or at rest when it has nothing queued.
     void place(const std::string& key, Caller& caller);
     void unplace(const std::string& key, Caller& caller);
     bool isCostly(const Caller& caller) const;
     bool mayTakeCostly() const;
+    /// Counts a job of the caller or the line at `key` that cost `cost`, where `expected` was charged.
+    void count(const std::string& key, Charge cost, Charge expected);
     /// Forgets the least charged callers at rest beyond `mostRemembered`.
     void forgetResting();
 
+    /// The callers, and the line of those that are new, as one.
     std::unordered_map<std::string, Caller> _callers;
+    /// Whose each job in that line is, in order.
+    std::deque<std::string> _newCallers;
     /// The callers that have jobs queued, cheap and costly apart.
     std::set<Place> _turns;
     std::set<Place> _costlyTurns;
