@@ -1,6 +1,10 @@
 #include "BackendFixture.h"
 
+#include "backend/services/Accounts.h"
+
 #include <fstream>
+#include <latch>
+#include <thread>
 
 namespace backend::testing {
 namespace {
@@ -62,6 +66,36 @@ protected:
         return all;
     }
 };
+
+TEST_F(BackendAccounts, OnlyAFewPasswordsAreHashedAtOnceAndTheOthersAreToldToComeBack)
+{
+    options.passwordCost = PasswordCost::Standard;
+    restart();
+    constexpr int calls = 24;
+    std::vector<Answer> answers(calls);
+    {
+        std::latch together(calls);
+        std::vector<std::jthread> callers;
+        for (int index = 0; index < calls; ++index) {
+            callers.emplace_back([&, index] {
+                together.arrive_and_wait();
+                answers[index] = signUp(at("user", index) + "@example.org", "otter12");
+            });
+        }
+    }
+    int busy = 0;
+    for (int index = 0; index < calls; ++index) {
+        if (answers[index].status == 503) {
+            ++busy;
+            EXPECT_NE(answers[index].head.find("\r\nRetry-After: 1\r\n"), std::string::npos);
+            EXPECT_EQ(signUp(at("user", index) + "@example.org", "otter12").status, 200) << "and get in then";
+        } else {
+            EXPECT_EQ(answers[index].status, 200);
+        }
+    }
+    EXPECT_GT(busy, 0) << "with 16 workers, as many would hash at once, each holding 19 MiB";
+    EXPECT_LE(busy, calls - Accounts::mostHashingAtOnce);
+}
 
 TEST_F(BackendAccounts, RegistersAndLogsInWithTheErrorsThatAppsKnow)
 {

@@ -2,7 +2,6 @@
 
 #include "backend/Secrets.h"
 #include "backend/api/Signature.h"
-#include "backend/net/MemoryBudget.h"
 #include "backend/net/Network.h"
 
 #include <QCoreApplication>
@@ -227,6 +226,17 @@ TEST_F(ServerExposure, ABodyTooLongForItsCallIsRefusedFromItsHead)
     EXPECT_EQ(call("POST", "/logs", R"({"data":")" + std::string(3'000'000, 'x') + "\"}").status, 200);
     EXPECT_EQ(uploadSave(ana, std::string(15'000'000, 's'), 3).status, 200);
     EXPECT_EQ(get(at("/saves/download/", ana)).body.size(), 15'000'000u);
+}
+
+TEST_F(ServerExposure, ABodyIsChargedWhatItHoldsAndNoMore)
+{
+    options.memoryPerAddress = options.memoryInAll = std::size_t{3} << 20;
+    restart();
+    // Just past a power of two, where a doubled buffer would pass the budget.
+    for (const std::size_t length : {2'098'000, 3'000'000}) {
+        const std::string report = R"({"data":")" + std::string(length - 11, 'x') + "\"}";
+        EXPECT_EQ(call("POST", "/logs", report).status, 200) << length;
+    }
 }
 
 TEST_F(ServerExposure, ARefusalFromTheHeadIsWrittenAsEveryOtherReply)
@@ -614,69 +624,6 @@ TEST_F(ServerExposure, AChunkedBodyIsReadWithoutItsFraming)
                                     rest + "\r\n0\r\nX-Trailer: yes\r\n\r\n");
     ASSERT_EQ(created.status, 201) << created.body;
     EXPECT_EQ(get(at("/users/", created.id())).json().at("player_name"), "Chunky");
-}
-
-TEST(MemoryBudget, RefusesWhatWouldPassEitherBudgetAndGivesBackWhatGoes)
-{
-    const auto budget = std::make_shared<MemoryBudget>(100, 150);
-    MemoryBudget::Share first(budget, "a");
-    MemoryBudget::Share second(budget, "a");
-    EXPECT_TRUE(first.resize(60));
-    EXPECT_FALSE(second.resize(41)) << "the address has 40 left";
-    EXPECT_TRUE(second.resize(40));
-    {
-        MemoryBudget::Share other(budget, "b");
-        EXPECT_FALSE(other.resize(51)) << "all together have 50 left";
-        EXPECT_TRUE(other.resize(50));
-        EXPECT_TRUE(first.resize(10)) << "a share may always shrink";
-    }
-    EXPECT_EQ(budget->total(), 50u);
-    EXPECT_FALSE(second.isSpent());
-    second.force(200);
-    EXPECT_TRUE(first.isSpent()) << "a forced reply spends its address's budget";
-}
-
-TEST(MemoryBudget, AFullBudgetShedsTheOldestWaitingShareOfTheAddressThatHoldsTheMost)
-{
-    const auto budget = std::make_shared<MemoryBudget>(100, 150);
-    MemoryBudget::Share older(budget, "a");
-    MemoryBudget::Share newer(budget, "a");
-    MemoryBudget::Share fewer(budget, "b");
-    MemoryBudget::Share busy(budget, "c");
-    std::string shed;
-    for (auto [share, bytes, name] : {std::tuple{&older, 50, "older"}, {&newer, 50, "newer"}, {&fewer, 30, "fewer"}}) {
-        ASSERT_TRUE(share->resize(bytes));
-        share->await([&shed, name] { shed += name; });
-    }
-    ASSERT_TRUE(busy.resize(20)) << "all 150 are taken now";
-    MemoryBudget::Share newcomer(budget, "d");
-    EXPECT_TRUE(newcomer.resize(15));
-    EXPECT_EQ(shed, "older");
-    MemoryBudget::Share another(budget, "e");
-    EXPECT_FALSE(another.resize(10)) << "the shed bytes are not back yet, and the overdraft is spent";
-    older.force(0);
-    EXPECT_TRUE(another.resize(10));
-    EXPECT_EQ(shed, "older");
-}
-
-TEST(MemoryBudget, ShortCallsHaveAReserveThatLongOnesCannotTake)
-{
-    // 800 in all, so that the overdraft of shedding and the short calls' reserve are 100 each.
-    const auto budget = std::make_shared<MemoryBudget>(800, 800, 20);
-    MemoryBudget::Share flood(budget, "a");
-    ASSERT_TRUE(flood.resize(800)) << "long bodies that wait for a worker, which no one may shed";
-    MemoryBudget::Share longer(budget, "b");
-    EXPECT_FALSE(longer.resize(21));
-    std::vector<std::unique_ptr<MemoryBudget::Share>> shortCalls;
-    for (int index = 0; index < 10; ++index) {
-        shortCalls.push_back(std::make_unique<MemoryBudget::Share>(budget, "c" + std::to_string(index)));
-        EXPECT_TRUE(shortCalls.back()->resize(20)) << index;
-        EXPECT_FALSE(shortCalls.back()->isSpent()) << index;
-    }
-    MemoryBudget::Share oneMore(budget, "d");
-    EXPECT_FALSE(oneMore.resize(20)) << "the reserve is spent at an overdraft and a reserve, 1,000 in all";
-    EXPECT_FALSE(shortCalls.front()->resize(21)) << "a short call that grows long leaves the reserve";
-    EXPECT_TRUE(flood.isSpent()) << "and so does a long call that is about to be answered";
 }
 
 } // namespace

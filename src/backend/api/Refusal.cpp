@@ -18,6 +18,13 @@ Refusal Refusal::tooSoon(const std::string& message, int retryAfterSeconds)
     return refusal;
 }
 
+Refusal Refusal::busy(const std::string& message)
+{
+    Refusal refusal(Status::Unavailable, message);
+    refusal._retryAfterSeconds = 1;
+    return refusal;
+}
+
 Reply Refusal::reply() const
 {
     const char* kind = static_cast<int>(_status) >= static_cast<int>(Status::ServerFault) ? "Server fault" : "Refused";

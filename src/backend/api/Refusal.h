@@ -14,6 +14,8 @@ public:
     Refusal(Status status, const std::string& message, std::optional<int> code = std::nullopt);
     /// A 429 that tells the caller how many seconds to wait.
     static Refusal tooSoon(const std::string& message, int retryAfterSeconds);
+    /// A 503 for a call that the server has no room for now, to be tried again in a second.
+    static Refusal busy(const std::string& message);
 
     Reply reply() const;
 

@@ -90,6 +90,18 @@ struct Method {
     bool isHead = false;
 };
 
+/// Makes room for `bytes` in `text`, and no more: reserving lets the library double what a string holds, and what a
+/// connection holds is charged to its caller.
+void reserveExactly(std::string& text, std::size_t bytes)
+{
+    if (bytes <= text.capacity())
+        return;
+    std::string grown;
+    grown.reserve(bytes);
+    grown.append(text);
+    text.swap(grown);
+}
+
 /// The reply's bytes, with the headers in the order that the apps have always had them.
 std::string wireBytes(const Reply& reply, Method method)
 {
@@ -103,7 +115,12 @@ std::string wireBytes(const Reply& reply, Method method)
         bytes += "Data-Hash: " + md5Hex(reply.body) + "\r\n";
     if (reply.retryAfterSeconds)
         bytes += "Retry-After: " + std::to_string(*reply.retryAfterSeconds) + "\r\n";
-    return bytes + "\r\n" + (method.isHead ? "" : reply.body);
+    bytes += "\r\n";
+    if (!method.isHead) {
+        reserveExactly(bytes, bytes.size() + reply.body.size());
+        bytes += reply.body;
+    }
+    return bytes;
 }
 
 Reply unreadable(Status status)
@@ -401,7 +418,7 @@ private:
         const std::size_t room = std::max(bytes, std::min(2 * _raw.capacity(), _mostBytes));
         if (!hold(room, _call->parser.get().body().capacity()))
             return false;
-        _raw.reserve(room);
+        reserveExactly(_raw, room);
         return true;
     }
 
@@ -417,7 +434,7 @@ private:
             std::max(wanted, std::min(std::max(2 * body.capacity(), smallestBodyBuffer), _expectedBody));
         if (!hold(_raw.capacity(), room))
             return false;
-        body.reserve(room);
+        reserveExactly(body, room);
         return _share.resize(_headBytes + _raw.capacity() + body.capacity());
     }
 

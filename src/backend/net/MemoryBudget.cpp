@@ -5,8 +5,9 @@ namespace {
 
 /// How many of the addresses that hold the most a share looks through for one to shed.
 constexpr int sheddingSearch = 64;
-/// Shed connections give their bytes back once their threads have closed them. Until then the total may be
-/// overdrawn by this part of itself, and no more.
+/// Short calls have this part of the total beyond it. Shed connections give their bytes back once their threads have
+/// closed them, and a newcomer ends no more while this part of the total is still on its way back.
+constexpr std::size_t reservePart = 8;
 constexpr std::size_t overdraftPart = 8;
 
 } // namespace
@@ -18,7 +19,7 @@ MemoryBudget::MemoryBudget(std::size_t perAddress, std::size_t total, std::size_
 
 std::size_t MemoryBudget::ceilingFor(std::size_t bytes) const
 {
-    return bytes <= _shortCall ? _total + 2 * (_total / overdraftPart) : _total;
+    return bytes <= _shortCall ? _total + _total / reservePart : _total;
 }
 
 std::size_t MemoryBudget::total() const
@@ -69,7 +70,7 @@ void MemoryBudget::Share::apply(std::size_t bytes)
         node.value().first = address.bytes;
         ranking.insert(std::move(node));
     }
-    if (_leaving)
+    if (_listing == Listing::Leaving)
         _budget._leaving = _budget._leaving - _held + bytes;
     _budget._heldInAll = _budget._heldInAll - _held + bytes;
     _held = bytes;
@@ -79,7 +80,7 @@ bool MemoryBudget::Share::resize(std::size_t bytes)
 {
     if (bytes == _held)
         return true;
-    std::function<void()> shed;
+    std::vector<std::function<void()>> shed;
     {
         const std::scoped_lock lock(_budget._mutex);
         if (bytes > _held) {
@@ -87,14 +88,14 @@ bool MemoryBudget::Share::resize(std::size_t bytes)
             const std::size_t addressWouldHold = address().bytes + more;
             if (addressWouldHold > _budget._perAddress)
                 return false;
-            if (_budget._heldInAll + more > _budget.ceilingFor(bytes) &&
-                !_budget.makeRoom(more, addressWouldHold, shed))
+            const std::size_t ceiling = _budget.ceilingFor(bytes);
+            if (_budget._heldInAll + more > ceiling && !_budget.makeRoom(more, ceiling, addressWouldHold, shed))
                 return false;
         }
         apply(bytes);
     }
-    if (shed)
-        shed();
+    for (const auto& end : shed)
+        end();
     return true;
 }
 
@@ -110,7 +111,7 @@ bool MemoryBudget::Share::isSpent() const
 {
     const std::scoped_lock lock(_budget._mutex);
     const std::size_t addressHolds = _place ? (*_place)->second.bytes : 0;
-    return addressHolds > _budget._perAddress || _budget._heldInAll > _budget.ceilingFor(_held);
+    return addressHolds > _budget._perAddress || _budget._heldInAll - _budget._leaving > _budget.ceilingFor(_held);
 }
 
 void MemoryBudget::Share::await(std::function<void()> shed)
@@ -120,46 +121,64 @@ void MemoryBudget::Share::await(std::function<void()> shed)
     _shed = std::move(shed);
     auto& waiting = address().waiting;
     _position = waiting.insert(waiting.end(), this);
-    _listed = true;
+    _listing = Listing::Waiting;
 }
 
 void MemoryBudget::Share::keep()
 {
-    // Only this connection lists itself, so a share that is not listed now stays so.
-    if (!_listed)
+    // Only this connection lists itself, so a share that is apart now stays so.
+    if (_listing == Listing::Apart)
         return;
     const std::scoped_lock lock(_budget._mutex);
     _budget.unlist(*this);
 }
 
-bool MemoryBudget::makeRoom(std::size_t more, std::size_t callerHolds, std::function<void()>& shed)
+bool MemoryBudget::makeRoom(std::size_t more, std::size_t ceiling, std::size_t callerHolds,
+                            std::vector<std::function<void()>>& shed)
 {
-    if (_heldInAll + more > _total + _total / overdraftPart)
-        return false;
-    if (_heldInAll + more <= _total + _leaving)
+    const std::size_t wouldHold = _heldInAll + more;
+    if (wouldHold <= ceiling + _leaving)
         return true;
-    const std::size_t missing = _heldInAll + more - _total - _leaving;
+    // Once an eighth of the total is on its way back, newcomers wait for it rather than end more.
+    if (_leaving >= _total / overdraftPart && _leaving > 0)
+        return false;
+    const std::size_t missing = wouldHold - ceiling - _leaving;
+    // The oldest waiting shares of the addresses that hold the most, until what they hold is enough: any one of
+    // them, a request that waits for its bytes or a reply that waits for its reader, may be ended.
+    std::vector<Share*> chosen;
+    std::size_t found = 0;
     int searched = 0;
-    for (auto each = _ranking.rbegin(); each != _ranking.rend() && searched < sheddingSearch; ++each, ++searched) {
+    for (auto each = _ranking.rbegin(); each != _ranking.rend() && searched < sheddingSearch && found < missing;
+         ++each, ++searched) {
         if (each->first <= callerHolds)
             break;
         for (Share* share : _addresses.find(*each->second)->second.waiting) {
-            if (share->_held >= missing) {
-                shed = std::move(share->_shed);
-                unlist(*share);
-                share->_leaving = true;
-                _leaving += share->_held;
-                return true;
-            }
+            if (share->_held == 0)
+                continue;
+            chosen.push_back(share);
+            found += share->_held;
+            if (found >= missing)
+                break;
         }
     }
-    return false;
+    if (found < missing)
+        return false;
+    for (Share* share : chosen) {
+        shed.push_back(std::move(share->_shed));
+        unlist(*share);
+        share->_listing = Share::Listing::Leaving;
+        _leaving += share->_held;
+    }
+    return true;
 }
 
 void MemoryBudget::unlist(Share& share)
 {
-    if (share._listed.exchange(false))
-        (*share._place)->second.waiting.erase(share._position);
+    switch (share._listing.exchange(Share::Listing::Apart)) {
+    case Share::Listing::Waiting: (*share._place)->second.waiting.erase(share._position); break;
+    case Share::Listing::Leaving: _leaving -= share._held; break;
+    case Share::Listing::Apart: break;
+    }
 }
 
 } // namespace backend

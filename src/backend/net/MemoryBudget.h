@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
@@ -10,15 +11,18 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace backend {
 
 /// Counts the bytes that the connections hold for their requests and replies, for each caller's address and in all,
 /// so that no mix of callers can make the server hold more than the two budgets allow. When all of the total is
-/// taken, a connection ends the oldest waiting one of the address that holds the most, if that is more than its own
-/// address would. A short call, one that holds no more than `shortCall`, may go past the total into a reserve of its
-/// own, an eighth of the total beyond the overdraft of shedding: strangers who fill the budget with long bodies that
-/// wait for a worker, which cannot be shed, keep no short call out.
+/// taken, a connection ends the oldest waiting ones of the addresses that hold the most, if they hold more than its
+/// own address would, until what they hold makes room, and counts their bytes out as they close. A short call, one
+/// that holds no more than `shortCall`, may go an eighth past the total, into a reserve of its own: strangers who fill
+/// the budget with long bodies that wait for a worker, which cannot be shed, keep no short call out, and strangers
+/// who fill the reserve with requests that wait for their bytes are shed for it. While an eighth of the total is on
+/// its way back from shed connections, no more are shed.
 class MemoryBudget {
 public:
     class Share;
@@ -70,19 +74,21 @@ public:
         std::size_t _held = 0;
         std::function<void()> _shed;
         std::list<Share*>::iterator _position;
-        /// Set only by its own connection, under the lock, and cleared under it by any thread that sheds it.
-        std::atomic<bool> _listed = false;
-        /// Shed, and about to give its bytes back.
-        bool _leaving = false;
+        /// Only its own connection lists the share, under the lock. Any thread that sheds it turns it from waiting
+        /// to leaving under the lock, and a share that is kept or waits again, because its request came whole
+        /// before its close ran, is leaving no more.
+        enum class Listing : std::uint8_t { Apart, Waiting, Leaving };
+        std::atomic<Listing> _listing = Listing::Apart;
     };
 
     std::size_t total() const;
 
 private:
-    /// Whether the total has room for `more`, counting out the bytes of shed shares, once a waiting share of an
-    /// address that holds more than `callerHolds` is shed if need be; that one is then in `shed`.
-    bool makeRoom(std::size_t more, std::size_t callerHolds, std::function<void()>& shed);
-    /// How far the total may go for a share that would hold `bytes`, without shedding.
+    /// Whether `ceiling` has room for `more`, counting out the bytes of shed shares, once the oldest waiting shares
+    /// of the addresses that hold more than `callerHolds` are shed if need be; their ends are then in `shed`.
+    bool makeRoom(std::size_t more, std::size_t ceiling, std::size_t callerHolds,
+                  std::vector<std::function<void()>>& shed);
+    /// How far the total, less what shed shares still hold, may go for a share that would hold `bytes`.
     std::size_t ceilingFor(std::size_t bytes) const;
     void unlist(Share& share);
 

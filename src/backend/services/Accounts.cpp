@@ -4,6 +4,7 @@
 #include "backend/Text.h"
 #include "backend/api/JsonBody.h"
 #include "backend/api/Refusal.h"
+#include "backend/services/BoundedPlace.h"
 #include "backend/services/SocialIdentity.h"
 #include "backend/store/Database.h"
 
@@ -62,6 +63,14 @@ Reply loggedIn(int userId)
 
 } // namespace
 
+template <class Work>
+auto Accounts::hashing(Work work)
+{
+    // A place is taken before any allowance is counted, so that a call turned away for it costs the caller nothing.
+    const BoundedPlace place(_hashing, mostHashingAtOnce, Refusal::busy("Too many passwords are being checked"));
+    return work();
+}
+
 Accounts::Accounts(Router& router, Database& database, const ServerOptions& options)
     : _options(options),
       _database(database),
@@ -87,10 +96,12 @@ Reply Accounts::registerByEmail(const Request& request)
     const JsonBody body(request.body);
     const std::string email = validEmail(body);
     const std::string& password = validPassword(body);
-    // Before the hash, which is what a flood of registrations would cost.
-    if (const auto wait = _registrationsByAddress.take(request.caller, _database.now()))
-        throw Refusal::tooSoon("Too many accounts were registered from this address; try again later", *wait);
-    const std::string hash = hashPassword(password, _options.passwordCost);
+    const std::string hash = hashing([&] {
+        // Before the hash, which is what a flood of registrations would cost.
+        if (const auto wait = _registrationsByAddress.take(request.caller, _database.now()))
+            throw Refusal::tooSoon("Too many accounts were registered from this address; try again later", *wait);
+        return hashPassword(password, _options.passwordCost);
+    });
     return _database.transact([&] {
         if (userWithEmail(email))
             throw Refusal(Status::Conflict, "This e-mail address is taken");
@@ -119,8 +130,11 @@ Reply Accounts::logInByEmail(const Request& request)
         const int userId = row.getColumn(0).getInt();
         return Account{userId, row.getColumn(1).getString(), _knownAddresses.isKnown(userId, request.caller)};
     });
-    refuseIfGuessingPasswords(email, request.caller, account.isKnown);
-    if (!passwordMatches(account.hash, body.text("password")))
+    const bool matches = hashing([&] {
+        refuseIfGuessingPasswords(email, request.caller, account.isKnown);
+        return passwordMatches(account.hash, body.text("password"));
+    });
+    if (!matches)
         throw Refusal(Status::Forbidden, "The password is wrong", wrongPasswordCode);
     _passwordsByAddress.forget(email + ' ' + request.caller);
     // A log-in writes nothing else, so a full disk is no reason to refuse it.
@@ -202,7 +216,7 @@ Reply Accounts::changePassword(const Request& request)
         _resetCodes.refuseIfGuessing(userId, request.caller, _knownAddresses.isKnown(userId, request.caller));
         return 0;
     });
-    const std::string hash = hashPassword(password, _options.passwordCost);
+    const std::string hash = hashing([&] { return hashPassword(password, _options.passwordCost); });
     return _database.transact([&] {
         const int userId = requireUserWithEmail(email);
         if (!_resetCodes.check(userId, body.number("code"), request.caller,

@@ -7,11 +7,17 @@
 #include "backend/store/ResetCodes.h"
 #include "backend/store/Throttle.h"
 
+#include <atomic>
+
 namespace backend {
 
 /// The calls that tie a user id to an e-mail address or a social account, and that reset a password.
 class Accounts {
 public:
+    /// Each password hash takes 19 MiB for as long as it runs, so only so many run at once; a call that would hash
+    /// beyond them is answered 503 with `Retry-After`.
+    static constexpr int mostHashingAtOnce = 4;
+
     Accounts(Router& router, Database& database, const ServerOptions& options);
 
     /// The chores of the timer: codes and known addresses that count no more, and the outbox.
@@ -30,6 +36,9 @@ private:
     int requireUserWithEmail(const std::string& email);
     int userForNewAccount(int deviceUserId);
     void refuseIfGuessingPasswords(const std::string& email, const std::string& caller, bool isKnown);
+    /// Does `work`, which hashes a password, in one of the places for hashing, or refuses the call.
+    template <class Work>
+    auto hashing(Work work);
 
     const ServerOptions& _options;
     Database& _database;
@@ -40,6 +49,7 @@ private:
     Throttle _passwordsByAddress;
     Throttle _passwordsByStrangers;
     Throttle _registrationsByAddress;
+    std::atomic<int> _hashing = 0;
 };
 
 } // namespace backend

@@ -3,6 +3,7 @@
 #include "backend/Text.h"
 #include "backend/api/Refusal.h"
 #include "backend/net/WorkerPool.h"
+#include "backend/services/BoundedPlace.h"
 
 #include <QByteArray>
 #include <httplib.h>
@@ -84,24 +85,6 @@ private:
     std::thread _watch;
 };
 
-/// A place among the checks that may run at once, given back when it goes.
-class CheckPlace {
-public:
-    explicit CheckPlace(std::atomic<int>& checking) : _checking(checking)
-    {
-        if (_checking.fetch_add(1) >= VkTokens::mostChecksAtOnce) {
-            _checking.fetch_sub(1);
-            throw Refusal(Status::Unavailable, "Too many VK sign-ins wait for VK; try again in a moment");
-        }
-    }
-    ~CheckPlace() { _checking.fetch_sub(1); }
-    CheckPlace(const CheckPlace&) = delete;
-    CheckPlace& operator=(const CheckPlace&) = delete;
-
-private:
-    std::atomic<int>& _checking;
-};
-
 } // namespace
 
 VkTokens::VkTokens(const ServerOptions& options)
@@ -128,7 +111,8 @@ VkTokens::VkTokens(const ServerOptions& options)
 /// limit.
 void VkTokens::confirm(const std::string& userToken, const std::string& userId, const std::string& caller)
 {
-    const CheckPlace place(_checking);
+    const BoundedPlace place(_checking, mostChecksAtOnce,
+                             Refusal(Status::Unavailable, "Too many VK sign-ins wait for VK; try again in a moment"));
     const std::int64_t now = std::chrono::floor<std::chrono::seconds>(_clock()).time_since_epoch().count();
     if (const auto wait = _failedChecks.take(caller, now))
         throw Refusal::tooSoon("Too many tokens were turned down; try again later", *wait);

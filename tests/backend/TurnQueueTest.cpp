@@ -1,0 +1,272 @@
+#include "backend/net/TurnQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+
+namespace backend::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Charge = TurnQueue::Charge;
+
+constexpr Charge ms(std::chrono::milliseconds span)
+{
+    return std::chrono::nanoseconds(span).count();
+}
+
+/// Sixteen threads on a clock of its own, which take the jobs that a `TurnQueue` gives them and count, for each job,
+/// how long it waited once it was first in its caller's queue, checking on each step what must always hold.
+class Threads {
+public:
+    static constexpr std::size_t count = 16;
+
+    struct Job {
+        std::string caller;
+        Charge cost = 0;
+        /// When it was added, and when it was first in its caller's queue.
+        Charge added = 0;
+        Charge first = -1;
+        Charge started = -1;
+        /// Whether its caller's calls had been cheap of late when it was first in its queue.
+        bool cheap = false;
+    };
+
+    /// Adds a job for `caller` that will keep a thread for `cost`.
+    int add(const std::string& caller, Charge cost)
+    {
+        const int id = static_cast<int>(_jobs.size());
+        _jobs.push_back({caller, cost, _now});
+        auto& waiting = _waiting[caller];
+        waiting.push_back(id);
+        if (waiting.size() == 1 && _runningOf[caller] == 0)
+            markFirst(caller);
+        _turns.add(caller, [this, id] { _startedNow = id; });
+        return id;
+    }
+
+    /// Gives free threads their jobs, then moves the clock to where the next job ends and counts it.
+    void step()
+    {
+        fill();
+        if (_running.empty())
+            return;
+        const auto next = std::ranges::min_element(_running, {}, &Running::ends);
+        _now = next->ends;
+        const Running done = std::move(*next);
+        _running.erase(next);
+        _costly -= done.taken.costly ? 1 : 0;
+        --_runningOf[done.taken.caller];
+        _turns.finished(done.taken, _jobs[done.job].cost);
+        // As a caller's cost is expected to be: the last one's, or half the one before when that was more.
+        auto& estimate = _estimates[done.taken.caller];
+        estimate = std::max(_jobs[done.job].cost, estimate / 2);
+        markFirst(done.taken.caller);
+        fill();
+        _finished.push_back(done.job);
+    }
+
+    bool idle() const { return _running.empty() && _turns.queued() == 0; }
+    Charge now() const { return _now; }
+    const Job& job(int id) const { return _jobs[id]; }
+    const std::vector<Job>& jobs() const { return _jobs; }
+    /// The jobs that have ended since the last call.
+    std::vector<int> finished() { return std::exchange(_finished, {}); }
+    std::size_t mostCostlyAtOnce() const { return _mostCostly; }
+
+private:
+    struct Running {
+        TurnQueue::Taken taken;
+        int job;
+        Charge ends;
+    };
+
+    void fill()
+    {
+        while (_running.size() < count && _turns.hasTurn()) {
+            TurnQueue::Taken taken = _turns.take();
+            _startedNow = -1;
+            taken.job();
+            ASSERT_GE(_startedNow, 0);
+            auto& waiting = _waiting[taken.caller];
+            ASSERT_FALSE(waiting.empty());
+            ASSERT_EQ(waiting.front(), _startedNow) << "a caller's jobs run in the order that they came";
+            waiting.pop_front();
+            Job& started = _jobs[_startedNow];
+            started.started = _now;
+            if (started.first < 0)
+                mark(started);
+            ++_runningOf[taken.caller];
+            _costly += taken.costly ? 1 : 0;
+            _mostCostly = std::max(_mostCostly, _costly);
+            ASSERT_LE(_costly, TurnQueue::mostCostly);
+            taken.job = nullptr;
+            _running.push_back({std::move(taken), _startedNow, _now + started.cost});
+        }
+        EXPECT_TRUE(_running.size() == count || _turns.queued() == 0 || _costly == TurnQueue::mostCostly)
+            << "a thread is free while jobs wait";
+    }
+
+    /// A caller's next job is first in its queue once its last has ended, as a caller that waits for its answer
+    /// sees it.
+    void markFirst(const std::string& caller)
+    {
+        const auto& waiting = _waiting[caller];
+        if (!waiting.empty() && _runningOf[caller] == 0 && _jobs[waiting.front()].first < 0)
+            mark(_jobs[waiting.front()]);
+    }
+
+    void mark(Job& job)
+    {
+        job.first = _now;
+        const auto estimate = _estimates.find(job.caller);
+        job.cheap = estimate != _estimates.end() && estimate->second <= ms(TurnQueue::costlyJob);
+    }
+
+    TurnQueue _turns;
+    Charge _now = 0;
+    std::vector<Job> _jobs;
+    std::map<std::string, std::deque<int>> _waiting;
+    std::map<std::string, int> _runningOf;
+    std::map<std::string, Charge> _estimates;
+    std::vector<Running> _running;
+    std::vector<int> _finished;
+    int _startedNow = -1;
+    std::size_t _costly = 0;
+    std::size_t _mostCostly = 0;
+};
+
+TEST(TurnQueue, NewCallersWhoseFirstCallsAreCostlyDelayAReturningCallerByAboutOneCall)
+{
+    // 384 callers that each call once, from an address not seen before, and call again from another as soon as they
+    // are answered: password registrations at 30 ms each. An honest caller calls every 100 ms, at 5 ms a call.
+    Threads threads;
+    std::vector<int> honest{threads.add("honest", ms(5ms))};
+    Charge nextHonest = ms(100ms);
+    int newcomers = 0;
+    const auto newcomer = [&] { threads.add("new " + std::to_string(newcomers++), ms(30ms)); };
+    for (int each = 0; each < 384; ++each)
+        newcomer();
+    while (threads.now() < ms(10s) && !HasFatalFailure()) {
+        if (threads.now() >= nextHonest && (honest.empty() || threads.job(honest.back()).started >= 0)) {
+            honest.push_back(threads.add("honest", ms(5ms)));
+            nextHonest = threads.now() + ms(100ms);
+        }
+        threads.step();
+        for (const int done : threads.finished()) {
+            if (threads.job(done).caller != "honest")
+                newcomer();
+        }
+    }
+    ASSERT_GT(honest.size(), 50u);
+    // The first of them are expected to be cheap, as nobody new has been served yet, and take their turns before
+    // the honest caller's: from then on it waits for none.
+    Charge longest = 0;
+    for (const int call : honest) {
+        const auto& job = threads.job(call);
+        if (job.added >= ms(1s))
+            longest = std::max(longest, (job.started < 0 ? threads.now() : job.started) - job.added);
+    }
+    EXPECT_LE(longest, ms(30ms)) << "no longer than one registration takes";
+    EXPECT_EQ(threads.mostCostlyAtOnce(), TurnQueue::mostCostly) << "new callers' costly calls share 12 threads";
+}
+
+TEST(TurnQueue, RandomCallersAreAllServedAndNoneWaitsWithoutEnd)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto pick = [&random](int from, int to) { return std::uniform_int_distribution(from, to)(random); };
+        // Known callers, some cheap and some costly, who call again after a pause or at once. Some send many calls
+        // at a time, which then wait for each other; the rest send one.
+        struct Known {
+            std::string name;
+            Charge cost;
+            Charge pause;
+            int mostAtOnce;
+        };
+        std::vector<Known> known;
+        for (int each = 0; each < pick(2, 24); ++each) {
+            const bool costly = pick(0, 2) == 0;
+            known.push_back(
+                {"known " + std::to_string(each), ms(std::chrono::milliseconds(costly ? pick(21, 80) : pick(1, 5))),
+                 ms(std::chrono::milliseconds(pick(0, 1) == 0 ? 0 : pick(1, 200))), pick(0, 3) == 0 ? 20 : 1});
+        }
+        // New callers who each call once and, once answered, call again from another address, more of them each
+        // millisecond up to so many at once, at much the same cost.
+        const int newAtOnce = pick(0, 400);
+        const int newCost = pick(1, 60);
+        const Charge span = ms(1s);
+        Threads threads;
+        std::map<std::string, Charge> nextCall;
+        std::map<std::string, Charge> pauses;
+        std::set<std::string> oneAtATime;
+        for (const Known& caller : known) {
+            if (caller.mostAtOnce == 1)
+                oneAtATime.insert(caller.name);
+            nextCall[caller.name] = 0;
+            pauses[caller.name] = caller.pause;
+        }
+        int newcomers = 0;
+        int newWaiting = 0;
+        const auto newcomer = [&] {
+            const Charge cost = ms(std::chrono::milliseconds(newCost)) * pick(90, 110) / 100;
+            threads.add("new " + std::to_string(newcomers++), cost);
+            ++newWaiting;
+        };
+        while (threads.now() < span && !HasFailure()) {
+            if (newWaiting < newAtOnce && threads.now() >= ms(std::chrono::milliseconds(newcomers)))
+                newcomer();
+            for (const Known& caller : known) {
+                // A caller who is not waiting for an answer may call again, sometimes with many calls at once.
+                auto& next = nextCall[caller.name];
+                if (next >= 0 && threads.now() >= next) {
+                    for (int call = pick(1, caller.mostAtOnce); call > 0; --call) {
+                        const Charge cost = pick(0, 9) == 0 ? ms(std::chrono::milliseconds(pick(1, 100))) : caller.cost;
+                        threads.add(caller.name, cost);
+                    }
+                    next = -1;
+                }
+            }
+            const Charge before = threads.now();
+            threads.step();
+            if (threads.now() == before)
+                threads.add("clock", ms(1ms));
+            for (const int done : threads.finished()) {
+                const std::string& caller = threads.job(done).caller;
+                if (caller.starts_with("new "))
+                    --newWaiting;
+                else if (nextCall.contains(caller))
+                    nextCall[caller] = threads.now() + pauses[caller];
+            }
+        }
+        while (!threads.idle() && !HasFailure())
+            threads.step();
+        Charge longest = 0;
+        Charge longestCheap = 0;
+        for (const auto& job : threads.jobs()) {
+            ASSERT_GE(job.started, 0) << job.caller << " was never served";
+            Charge& most = job.cheap ? longestCheap : longest;
+            if (oneAtATime.contains(job.caller))
+                most = std::max(most, job.started - job.first);
+        }
+        // A known caller waits for about as long as each caller takes with calls as costly as its own: its turn may
+        // end up to 100 ms beyond the level, and every other caller may go as far meanwhile, shared by 12 threads.
+        const auto turnOf = [](std::size_t callers, std::size_t threads) {
+            return 2 * static_cast<Charge>(callers + 1) * ms(100ms) / static_cast<Charge>(threads) + ms(100ms);
+        };
+        EXPECT_LE(std::max(longest, longestCheap), turnOf(known.size() + newAtOnce, TurnQueue::mostCostly))
+            << known.size() << " known callers and " << newAtOnce << " new ones at once";
+        // When the new callers' calls are costly, however many they are, a caller whose calls have been cheap waits
+        // only for the others whose calls have been cheap, on the threads that the costly leave.
+        if (newCost * 9 / 10 > TurnQueue::costlyJob.count()) {
+            EXPECT_LE(longestCheap, turnOf(known.size(), Threads::count - TurnQueue::mostCostly))
+                << known.size() << " known callers and " << newAtOnce << " new ones at once";
+        }
+    }
+}
+
+} // namespace
+} // namespace backend::testing
