@@ -111,9 +111,7 @@ protected:
         EXPECT_EQ(app.currentWindow(), "QuestionSiriesWin");
         app.quit();
 
-        QStringList problems = app.log.takeProblems();
-        problems.removeIf([](const QString& line) { return line.contains("database or disk is full"); });
-        EXPECT_THAT(problems, testing::IsEmpty());
+        EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
         return result;
     }
 

@@ -10,6 +10,7 @@
 #include "learning/tutorial/TutorialController.h"
 #include "server/ServerHooks.h"
 #include "server/game/ServerConnector.h"
+#include "server/http/ServerEndpoint.h"
 #include "server/login/EmailLoginController.h"
 #include "server/login/LoginController.h"
 #include "server/login/RegisterPopup.h"
@@ -59,6 +60,7 @@ void fillUiHooks()
     UiHooks::isDuelTutorialComplete.fill([] { return TutorialController::isComplited(TutorialSiries::OnLinePVP); });
 
     UiHooks::showLoginInvitation.fill([] { RegisterPopup::Push({}); });
+    UiHooks::isServerDataNewer.fill([] { return ServerEndpoint::instance().isBuiltInDataNewer(); });
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "backend/store/Database.h"
 
 #include "backend/Secrets.h"
+#include "backend/store/DataErrors.h"
+
+#include <sqlite3.h>
 
 #include <array>
 
@@ -120,17 +123,43 @@ constexpr std::array<const char*, schemaVersion - 1> upgrades{
     " last_seen INTEGER NOT NULL, PRIMARY KEY (user_id, address)) WITHOUT ROWID",
 };
 
+/// Whether opening or reading the file failed because of what is in it, rather than because it is busy or the disk is.
+bool meansDamage(const SQLite::Exception& error)
+{
+    constexpr int primaryCode = 0xff;
+    // SQLITE_ERROR is what a schema without the tables it should have gives.
+    const int code = error.getErrorCode() & primaryCode;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
+}
+
+SQLite::Database openFile(const std::filesystem::path& file)
+{
+    if (std::filesystem::exists(file) && !std::filesystem::is_regular_file(file))
+        throw UnreadableData(file.string() + " is no file");
+    return {file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMilliseconds};
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file, Clock clock)
-    : _clock(std::move(clock)),
-      _connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMilliseconds)
+    : _clock(std::move(clock)), _connection(openFile(file))
+{
+    try {
+        open(file);
+    } catch (const SQLite::Exception& error) {
+        if (meansDamage(error))
+            throw UnreadableData(file.string() + " cannot be read: " + error.what());
+        throw;
+    }
+}
+
+void Database::open(const std::filesystem::path& file)
 {
     // Before anything is written: SQLite gives its side files the permissions of this one.
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const int version = *number("PRAGMA user_version");
     if (version > schemaVersion)
-        throw std::runtime_error(file.string() + " was written by a newer server");
+        throw NewerData(file.string() + " was written by a newer server");
     if (version == 0)
         createTables();
     else if (version < schemaVersion)

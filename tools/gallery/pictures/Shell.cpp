@@ -46,6 +46,23 @@ PICTURE(ProgressNotSaved)
     app.runFor(1);
 }
 
+PICTURE(ServerAccountsReset)
+{
+    app.start();
+    app.quit();
+    QFile file(app.options.dataFolder + "/server/server.db3");
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write("no database");
+    file.close();
+    app.start();
+}
+
+PICTURE(ServerDataNewer)
+{
+    app.start();
+    TextPopUp::ShowServerDataNewer();
+}
+
 PICTURE(TextPopUpCharacter)
 {
     app.start();
