@@ -13,6 +13,8 @@ namespace {
 constexpr int schemaVersion = 3;
 constexpr int busyTimeoutMilliseconds = 2000;
 constexpr std::size_t identityLength = 24;
+/// Takes the primary result code out of an extended one.
+constexpr int primaryCode = 0xff;
 
 // Apps remember user, battle and message ids, so AUTOINCREMENT keeps those from being given out twice.
 constexpr const char* schema = R"(
@@ -126,7 +128,6 @@ constexpr std::array<const char*, schemaVersion - 1> upgrades{
 /// Whether opening or reading the file failed because of what is in it, rather than because it is busy or the disk is.
 bool meansDamage(const SQLite::Exception& error)
 {
-    constexpr int primaryCode = 0xff;
     // SQLITE_ERROR is what a schema without the tables it should have gives.
     const int code = error.getErrorCode() & primaryCode;
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
@@ -163,7 +164,7 @@ void Database::open(const std::filesystem::path& file)
     if (version == 0)
         createTables();
     else if (version < schemaVersion)
-        upgradeTables(version);
+        upgrade(version);
     _connection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON;"
                      "PRAGMA cache_size = -512");
     _identity = _connection.execAndGet("SELECT identity FROM server").getString();
@@ -172,6 +173,18 @@ void Database::open(const std::filesystem::path& file)
 std::int64_t Database::now() const
 {
     return std::chrono::floor<std::chrono::seconds>(_clock()).time_since_epoch().count();
+}
+
+void Database::upgrade(int fromVersion)
+{
+    try {
+        upgradeTables(fromVersion);
+    } catch (const SQLite::Exception& error) {
+        // An upgrade that fails on a file that could be read is a fault of ours, and no reason to set the file aside.
+        if ((error.getErrorCode() & primaryCode) == SQLITE_ERROR)
+            throw std::runtime_error("The upgrade of the tables failed: " + std::string(error.what()));
+        throw;
+    }
 }
 
 void Database::upgradeTables(int fromVersion)

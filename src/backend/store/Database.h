@@ -77,6 +77,7 @@ public:
 
 private:
     void open(const std::filesystem::path& file);
+    void upgrade(int fromVersion);
     void createTables();
     void upgradeTables(int fromVersion);
 

@@ -9,6 +9,7 @@
 #include "storage/DBBehaviour.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -97,13 +98,14 @@ QString ServerEndpoint::setAside(const QString& path)
     QString aside;
     for (int number = 1; aside.isEmpty() || QFileInfo::exists(aside); ++number)
         aside = path + ".unreadable-" + QString::number(number);
+    // What SQLite keeps beside the file belongs to it alone, and goes first: left behind, it would be laid over the
+    // fresh file.
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        if (QFileInfo::exists(path + side) && !QDir().rename(path + side, aside + side))
+            QFile::remove(path + side);
+    }
     if (!QDir().rename(path, aside))
         throw std::runtime_error("cannot move " + path.toStdString() + " aside");
-    // What SQLite keeps beside the file belongs to it and to nothing else.
-    for (const char* side : {"-wal", "-shm", "-journal"}) {
-        if (QFileInfo::exists(path + side))
-            QDir().rename(path + side, aside + side);
-    }
     return aside;
 }
 
