@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/ServerOptions.h"
+#include "backend/store/DataErrors.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +13,7 @@ namespace backend {
 class Server {
 public:
     /// Both ports take connections when this returns. Throws a `std::exception` that says what is wrong
-    /// when the data folder cannot be used or a port is taken.
+    /// when the data folder cannot be used or a port is taken: `NewerData` or `UnreadableData` for the database.
     explicit Server(ServerOptions options);
     /// Drops every connection without waiting for any client.
     ~Server();

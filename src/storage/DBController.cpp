@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "storage/DayStatistics.h"
 #include "storage/ProgressSchema.h"
+#include "storage/StorageHooks.h"
 #include "storage/content/QuestionsConfig.h"
 #include "storage/migration/DBMigrate.h"
 
@@ -55,7 +56,10 @@ std::optional<QString> lastUnknownId(const std::vector<QuestionHistory>& rows)
 
 } // namespace
 
-DBController::DBController() : conn(std::make_unique<orm::Connection>()) {}
+DBController::DBController() : conn(std::make_unique<orm::Connection>())
+{
+    conn->setOnNoRoom([] { StorageHooks::progressNotSaved(); });
+}
 
 DBController::~DBController() = default;
 
@@ -171,6 +175,11 @@ void DBController::BeginTransaction()
 void DBController::EndTransaction()
 {
     conn->commit();
+}
+
+void DBController::inTransaction(const std::function<void()>& work)
+{
+    conn->transaction(work);
 }
 
 QString DBController::GetDatabasePath(DatabaseType dbType, PathType pathType)

@@ -32,6 +32,8 @@ public:
     void connect();
     void BeginTransaction();
     void EndTransaction();
+    /// Keeps all the changes of `work`, or none of them when it throws.
+    void inTransaction(const std::function<void()>& work);
 
     /// The number of course words that the content has, counted once at start.
     int WordsCount() const { return wordsCount; }

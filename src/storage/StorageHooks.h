@@ -17,5 +17,7 @@ inline Hook<bool()> isRuRegion;
 inline Hook<std::optional<qint64>(const QString&)> decodeScrambledNumber;
 /// Has every text on the screen read its string anew.
 inline Hook<void()> refreshTexts;
+/// Tells the learner that the progress could not be written, for want of room on the device.
+inline Hook<void()> progressNotSaved;
 
 } // namespace StorageHooks

@@ -10,5 +10,7 @@ inline Hook<void()> loseSound;
 inline Hook<bool()> isInternetAvailable;
 inline Hook<bool()> isDuelTutorialComplete;
 inline Hook<void()> showLoginInvitation;
+/// Whether the server inside the app is down because a newer release wrote its data.
+inline Hook<bool()> isServerDataNewer;
 
 } // namespace UiHooks

@@ -72,5 +72,31 @@ TEST_F(BackendKeeping, AnOlderDatabaseIsUpgradedInPlace)
     EXPECT_TRUE(isRefused(post("/users/change-password", change), 403, 2)) << "a code sets the password once";
 }
 
+// What the app sets aside is a file that cannot be read, never one that a faulty upgrade of ours fails on.
+TEST_F(BackendKeeping, OnlyAFileThatCannotBeReadIsCalledUnreadable)
+{
+    const auto startFailure = [&]() -> std::string {
+        try {
+            restart();
+            return "none";
+        } catch (const UnreadableData&) {
+            return "unreadable";
+        } catch (const NewerData&) {
+            return "newer";
+        } catch (const std::exception&) {
+            return "other";
+        }
+    };
+    server.reset();
+    const std::string file = (options.dataDir / "server.db3").string();
+    // The column that the upgrade adds is there already.
+    SQLite::Database(file, SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 1");
+    EXPECT_EQ(startFailure(), "other");
+    SQLite::Database(file, SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 4");
+    EXPECT_EQ(startFailure(), "newer");
+    std::filesystem::resize_file(file, 100);
+    EXPECT_EQ(startFailure(), "unreadable");
+}
+
 } // namespace
 } // namespace backend::testing

@@ -1,6 +1,7 @@
 #include "app/startup/InitScript.h"
 #include "server/accounts/QuorvinServer.h"
 #include "server/geo/GeoLocation.h"
+#include "server/http/ServerEndpoint.h"
 #include "storage/DBBehaviour.h"
 #include "support/AppTest.h"
 #include "support/FakeHttpServer.h"
@@ -9,11 +10,14 @@
 #include "support/fakes/Provide.h"
 #include "ui/overlay/Loader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <SQLiteCpp/Database.h>
+
+#include <random>
 
 using testing::ElementsAre;
 
@@ -56,6 +60,21 @@ protected:
         for (const FakeHttpServer::Request& request : server.requests())
             paths << request.path;
         return paths;
+    }
+
+    QString serverFile() const { return app.options.dataFolder + "/server/server.db3"; }
+
+    static QByteArray contentsOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
     }
 
     FakeHttpServer server;
@@ -227,6 +246,75 @@ TEST_F(ServerStartUpJourney, AnUpdateIsOfferedButNeverEnforced)
     app.tapText(localize("str_forceupdate_popup_btn"));
     waitForStart();
     EXPECT_THAT(app.device.desktop->opened, ElementsAre("https://example.org/new"));
+}
+
+// Whatever has become of the built-in server's file, it is kept aside as it is, the server starts afresh and gives the
+// learner a new player, and the learner reads that the local accounts were reset; the next start says nothing more.
+TEST_F(ServerStartUpJourney, ADamagedBuiltInServerFileIsSetAsideAndTheServerStartsAfresh)
+{
+    const std::vector<std::pair<const char*, std::function<void(const QString&)>>> damages{
+        {"truncated", [](const QString& file) { QFile(file).resize(QFileInfo(file).size() / 2); }},
+        {"zeroed", [](const QString& file) { writeFile(file, QByteArray(int(QFileInfo(file).size()), '\0')); }},
+        {"random bytes",
+         [](const QString& file) {
+             std::mt19937 random(7);
+             QByteArray bytes(int(QFileInfo(file).size()), '\0');
+             for (char& byte : bytes)
+                 byte = char(random());
+             writeFile(file, bytes);
+         }},
+        {"a folder",
+         [](const QString& file) {
+             QFile::remove(file);
+             QDir().mkpath(file + "/inside");
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        app.switchDevice();
+        app.seedReturningLearner();
+        app.start();
+        const QString firstServer = sw().getServerUserIssuer();
+        app.quit();
+        damage(serverFile());
+        const QByteArray damaged = contentsOf(serverFile());
+
+        app.start();
+        EXPECT_EQ(app.text("TextPopUp/text"), localize("str_server_reset_text", "server.db3.unreadable-1"));
+        EXPECT_EQ(contentsOf(serverFile() + ".unreadable-1"), damaged);
+        ASSERT_TRUE(ServerEndpoint::instance().builtInServer());
+        EXPECT_GT(sw().getServerId(), 0);
+        EXPECT_NE(sw().getServerUserIssuer(), firstServer);
+        app.back();
+        app.tap("duelsButton");
+        EXPECT_EQ(app.currentWindow(), "SetPlayerNamePopup");
+
+        app.restart();
+        EXPECT_FALSE(app.seesText(localize("str_server_reset_text", "server.db3.unreadable-1")));
+        EXPECT_FALSE(QFileInfo::exists(serverFile() + ".unreadable-2"));
+    }
+}
+
+// A server file of a newer release is left as it is, and each way to the server says so, rather than that the internet
+// or the server has failed.
+TEST_F(ServerStartUpJourney, ABuiltInServerFileOfANewerReleaseIsLeftAloneAndNamedAsTheCause)
+{
+    app.start();
+    app.quit();
+    SQLite::Database(serverFile().toStdString(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 99");
+    const QByteArray newer = contentsOf(serverFile());
+
+    app.start();
+    EXPECT_EQ(app.currentWindow(), "MainWin");
+    app.tap("duelsButton");
+    app.type("nameInput", "Лена");
+    app.tap("SetPlayerNamePopup/okButton");
+    app.tap("avatars/avatar_cat");
+    app.tap("AvatarChoiseWin/okButton");
+    EXPECT_EQ(app.text("TextPopUp/text"), localize("str_server_newer_text"));
+    app.quit();
+    EXPECT_EQ(contentsOf(serverFile()), newer);
+    EXPECT_FALSE(QFileInfo::exists(serverFile() + ".unreadable-1"));
 }
 
 } // namespace

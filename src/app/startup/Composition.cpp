@@ -10,6 +10,7 @@
 #include "learning/tutorial/TutorialController.h"
 #include "server/ServerHooks.h"
 #include "server/game/ServerConnector.h"
+#include "server/http/ServerEndpoint.h"
 #include "server/login/EmailLoginController.h"
 #include "server/login/LoginController.h"
 #include "server/login/RegisterPopup.h"
@@ -20,8 +21,10 @@
 #include "storage/DBController.h"
 #include "storage/StorageHooks.h"
 #include "storage/content/Localization.h"
+#include "ui/Localize.h"
 #include "ui/UiHooks.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/TextPopUp.h"
 #include "ui/widgets/UITextElement.h"
 #include "vocabulary/sound/SoundManager.h"
 
@@ -32,6 +35,19 @@ void fillStorageHooks()
     StorageHooks::refreshTexts.fill([] {
         for (const Ref<UITextElement>& text : Screen::canvas().componentsInChildren<UITextElement>())
             text->localize();
+    });
+    // On a full disk every write fails alike: one notice stands for all until it is closed. It comes once the frame's
+    // windows are up, so that it lies on top of them, and never from inside the write. During the start-up, the
+    // start-up's own failure says what stands in the way.
+    StorageHooks::progressNotSaved.fill([notice = std::make_shared<Ref<TextPopUp>>(), due = std::make_shared<bool>()] {
+        const Ref<InitScript> startUp = InitScript::Instance();
+        if (*notice || *due || !startUp || !startUp->isGameStarted)
+            return;
+        *due = true;
+        startUp->callAfter(0, [notice, due] {
+            *due = false;
+            *notice = TextPopUp::Push(localize("str_progress_not_saved_title"), localize("str_progress_not_saved"));
+        });
     });
 }
 
@@ -44,6 +60,7 @@ void fillUiHooks()
     UiHooks::isDuelTutorialComplete.fill([] { return TutorialController::isComplited(TutorialSiries::OnLinePVP); });
 
     UiHooks::showLoginInvitation.fill([] { RegisterPopup::Push({}); });
+    UiHooks::isServerDataNewer.fill([] { return ServerEndpoint::instance().isBuiltInDataNewer(); });
 }
 
 } // namespace

@@ -215,6 +215,10 @@ void InitScript::finishStartUp()
         TextPopUp::Push(localize("str_progress_set_aside_title"),
                         localize("str_progress_set_aside_text", QFileInfo(setAside).fileName()));
     }
+    if (const QString& setAside = ServerEndpoint::instance().setAsideServerData(); !setAside.isEmpty()) {
+        TextPopUp::Push(localize("str_server_reset_title"),
+                        localize("str_server_reset_text", QFileInfo(setAside).fileName()));
+    }
     std::exchange(splash, {})->goToTop();
     markGuarded("InitScript | StartGame | finish", "InitScript | StartGame | finish | {0}");
     isGameStarted = true;

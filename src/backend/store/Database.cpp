@@ -1,6 +1,9 @@
 #include "backend/store/Database.h"
 
 #include "backend/Secrets.h"
+#include "backend/store/DataErrors.h"
+
+#include <sqlite3.h>
 
 #include <array>
 
@@ -10,6 +13,8 @@ namespace {
 constexpr int schemaVersion = 4;
 constexpr int busyTimeoutMilliseconds = 2000;
 constexpr std::size_t identityLength = 24;
+/// Takes the primary result code out of an extended one.
+constexpr int primaryCode = 0xff;
 
 // Apps remember user, battle and message ids, so AUTOINCREMENT keeps those from being given out twice.
 constexpr const char* schema = R"(
@@ -141,21 +146,46 @@ constexpr std::array<const char*, schemaVersion - 1> upgrades{
     "CREATE INDEX transfers_by_id ON transfers (uploaded_for, size)",
 };
 
+/// Whether opening or reading the file failed because of what is in it, rather than because it is busy or the disk is.
+bool meansDamage(const SQLite::Exception& error)
+{
+    // SQLITE_ERROR is what a schema without the tables it should have gives.
+    const int code = error.getErrorCode() & primaryCode;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
+}
+
+SQLite::Database openFile(const std::filesystem::path& file)
+{
+    if (std::filesystem::exists(file) && !std::filesystem::is_regular_file(file))
+        throw UnreadableData(file.string() + " is no file");
+    return {file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMilliseconds};
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file, Clock clock)
-    : _clock(std::move(clock)),
-      _connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMilliseconds)
+    : _clock(std::move(clock)), _connection(openFile(file))
+{
+    try {
+        open(file);
+    } catch (const SQLite::Exception& error) {
+        if (meansDamage(error))
+            throw UnreadableData(file.string() + " cannot be read: " + error.what());
+        throw;
+    }
+}
+
+void Database::open(const std::filesystem::path& file)
 {
     // Before anything is written: SQLite gives its side files the permissions of this one.
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const int version = *number("PRAGMA user_version");
     if (version > schemaVersion)
-        throw std::runtime_error(file.string() + " was written by a newer server");
+        throw NewerData(file.string() + " was written by a newer server");
     if (version == 0)
         createTables();
     else if (version < schemaVersion)
-        upgradeTables(version);
+        upgrade(version);
     _connection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON;"
                      "PRAGMA cache_size = -512");
     _identity = _connection.execAndGet("SELECT identity FROM server").getString();
@@ -164,6 +194,18 @@ Database::Database(const std::filesystem::path& file, Clock clock)
 std::int64_t Database::now() const
 {
     return std::chrono::floor<std::chrono::seconds>(_clock()).time_since_epoch().count();
+}
+
+void Database::upgrade(int fromVersion)
+{
+    try {
+        upgradeTables(fromVersion);
+    } catch (const SQLite::Exception& error) {
+        // An upgrade that fails on a file that could be read is a fault of ours, and no reason to set the file aside.
+        if ((error.getErrorCode() & primaryCode) == SQLITE_ERROR)
+            throw std::runtime_error("The upgrade of the tables failed: " + std::string(error.what()));
+        throw;
+    }
 }
 
 void Database::upgradeTables(int fromVersion)

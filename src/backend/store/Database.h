@@ -24,6 +24,7 @@ class Database {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
+    /// Throws `NewerData` or `UnreadableData` when the file cannot be used as it is.
     Database(const std::filesystem::path& file, Clock clock);
 
     const std::string& identity() const { return _identity; }
@@ -75,6 +76,8 @@ public:
     }
 
 private:
+    void open(const std::filesystem::path& file);
+    void upgrade(int fromVersion);
     void createTables();
     void upgradeTables(int fromVersion);
 

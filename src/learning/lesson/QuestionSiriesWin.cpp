@@ -12,6 +12,7 @@
 #include "learning/tutorial/TutorialController.h"
 #include "services/ads/AdsController.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/Localize.h"
 #include "ui/UIManager.h"
 #include "ui/popups/TextPopUp.h"
@@ -45,7 +46,7 @@ void showFirstInterstitial()
     const auto noteShown = [](const char* outcome) {
         return [outcome] {
             Log::info("QuestionSiriesWin | gameBtnClicked | {0} Interstitial", outcome);
-            sw().setSecondExInterShown(true);
+            tryStoring([] { sw().setSecondExInterShown(true); });
         };
     };
     Session::instance().startRoutine(
@@ -98,7 +99,7 @@ void QuestionSiriesWin::Initialize()
 
     oldComplited = lw().isLessonComplited(stage_number);
     if (!sw().isLessonFirstTimeShowed()) {
-        sw().setLessonFirstTimeShowed(true);
+        tryStoring([] { sw().setLessonFirstTimeShowed(true); });
         Analytics::sendEvent("First_lesson_start", {{"lesson_number", stage_number}});
     }
 }

@@ -15,6 +15,7 @@
 #include "learning/series/MapUpdate.h"
 #include "learning/series/QuestionSireesManager.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
 #include "ui/popups/TextPopUp.h"
@@ -33,13 +34,14 @@ QString endStatus(bool completed)
     return completed ? "complited" : "not_complited";
 }
 
-void checkLevelUp()
+/// Stores the level that the words learned or skipped have reached; whether it is a new one.
+bool reachLevel()
 {
     const int experience = ww().getCountLearnedOrSkipedWords();
     if (experience < ConfigManager::getExperienseForLevel(sw().getLevel() + 1))
-        return;
+        return false;
     sw().setLevel(ConfigManager::getLevelForExperiense(experience));
-    LevelUp::push();
+    return true;
 }
 
 /// The four lessons below the exam's number; a course's last exam has only two.
@@ -97,10 +99,14 @@ std::vector<Question> QuestionSireesManager::wordsLeftInStep() const
 void QuestionSireesManager::saveSirees()
 {
     if (isLesson() || isSpecLesson()) {
-        sessionInfo->getGameInfo(gameType).addAnswers(answers);
-        ww().setLevelSession(*sessionInfo);
+        const SessionInfo before = *sessionInfo;
+        if (!tryStoring([&] {
+                sessionInfo->getGameInfo(gameType).addAnswers(answers);
+                ww().setLevelSession(*sessionInfo);
+            }))
+            *sessionInfo = before;
     } else if (isExamSession()) {
-        examWorker().setExamSession(examNumber, answers, examDifficalty);
+        tryStoring([&] { examWorker().setExamSession(examNumber, answers, examDifficalty); });
         updateMapButton(examNumber);
     }
     WinManager::instance().ActiveCurrent();
@@ -119,62 +125,102 @@ void QuestionSireesManager::storeSession()
         createExamSession(sessionInfo->level->exumNumber(), false);
 }
 
+void QuestionSireesManager::dropUnstored(const SessionInfo& before)
+{
+    *sessionInfo = before;
+    closeExercise(true);
+    // The exam's button may have been drawn from what was not kept.
+    if (sessionInfo->level)
+        updateMapButton(sessionInfo->level->exumNumber());
+}
+
 void QuestionSireesManager::learnSessionEnd()
 {
-    sessionInfo->getGameInfo(gameType).addAnswers(answers);
-    storeSession();
+    const SessionInfo before = *sessionInfo;
+    const bool saved = tryStoring([&] {
+        sessionInfo->getGameInfo(gameType).addAnswers(answers);
+        storeSession();
+    });
+    if (!saved)
+        dropUnstored(before);
+    else
+        closeExercise(true);
     updateMapButton(stage_number);
-    closeExercise(true);
 }
 
 void QuestionSireesManager::lessonSessionEnd()
 {
-    addStepResult();
-    const bool wasComplete = lw().isLessonComplited(stage_number);
-    storeSession();
-    if (wasComplete)
+    const SessionInfo before = *sessionInfo;
+    bool wasComplete = false;
+    bool levelUp = false;
+    // Whatever the result pop-ups announce is written with the step, so that none of it is shown unless all is kept.
+    const bool saved = tryStoring([&] {
+        addStepResult();
+        wasComplete = lw().isLessonComplited(stage_number);
+        storeSession();
+        if (wasComplete)
+            return;
+        if (sessionInfo->isComplited()) {
+            if (sessionInfo->level && !sessionInfo->level->level_bonus.isEmpty())
+                sw().setRankId(sessionInfo->level->level_bonus);
+            levelUp = reachLevel();
+            lw().setLessonOpened(stage_number);
+        } else if (sessionInfo->getGameInfo(gameType).isComplited(ww().notSkipedCount(stage_number))) {
+            levelUp = reachLevel();
+        }
+    });
+    if (!saved)
+        dropUnstored(before);
+    else if (wasComplete)
         closeExercise(true);
     else if (sessionInfo->isComplited())
-        showLessonComplete();
+        showLessonComplete(levelUp);
     else
-        showStepResult();
+        showStepResult(levelUp);
     updateMapButton(stage_number);
 }
 
-void QuestionSireesManager::showLessonComplete()
+void QuestionSireesManager::showLessonComplete(bool levelUp)
 {
     closeExercise(true);
-    if (sessionInfo->level && !sessionInfo->level->level_bonus.isEmpty()) {
-        sw().setRankId(sessionInfo->level->level_bonus);
+    if (sessionInfo->level && !sessionInfo->level->level_bonus.isEmpty())
         GetRankWin::push()->setRank(sessionInfo->level->level_bonus);
-    }
-    checkLevelUp();
-    lw().setLessonOpened(stage_number);
+    if (levelUp)
+        LevelUp::push();
     ResultWin::push()->setLevelNumber(stage_number);
 }
 
-void QuestionSireesManager::showStepResult()
+void QuestionSireesManager::showStepResult(bool levelUp)
 {
     closeExercise(false);
     if (!sw().isLessonFirstTimeFinish()) {
-        sw().setLessonFirstTimeFinish(true);
+        // Only a notice for analytics, which a full disk need not stop.
+        tryStoring([] { sw().setLessonFirstTimeFinish(true); });
         Analytics::sendEvent("First_lesson_finish", {{"lesson_number", stage_number}});
     }
     ExerciseStatistic::push()->setExercise(stage_number, gameType);
     if (const auto lessonScreen = _origin.as<QuestionSiriesWin>())
         lessonScreen->setSiriesResult(gameType);
-    if (sessionInfo->getGameInfo(gameType).isComplited(ww().notSkipedCount(stage_number)))
-        checkLevelUp();
+    if (levelUp)
+        LevelUp::push();
 }
 
 void QuestionSireesManager::specLessonSessionEnd()
 {
-    addStepResult();
-    const bool stepComplete = sessionInfo->getGameInfo(gameType).isComplited(ww().notSkipedCount(stage_number));
+    const SessionInfo before = *sessionInfo;
+    bool stepComplete = false;
+    const bool saved = tryStoring([&] {
+        addStepResult();
+        stepComplete = sessionInfo->getGameInfo(gameType).isComplited(ww().notSkipedCount(stage_number));
+        storeSession();
+    });
     Analytics::sendEvent(
         "finish_special_lesson",
         {{"lesson", stage_number}, {"excercise_type", toText(gameType)}, {"end_status", endStatus(stepComplete)}});
-    storeSession();
+    if (!saved) {
+        dropUnstored(before);
+        return;
+    }
 
     const bool allLearned =
         ww().getCountLearnedQuestionsForLesson(stage_number) == specLessonWorker().getSpecWordsCount(stage_number);
@@ -202,13 +248,18 @@ void QuestionSireesManager::repeateSessionEnd()
     const bool passed = incorrectAnswers == 0;
     closeExerciseAndOrigin();
     Analytics::sendEvent("repeate_end", {{"level_number", stage_number}, {"end_status", endStatus(passed)}});
-    if (passed) {
-        ww().setLessonRepeated(stage_number);
-        lw().setLessonRepeated(stage_number);
+    const bool saved = tryStoring([&] {
+        if (passed) {
+            ww().setLessonRepeated(stage_number);
+            lw().setLessonRepeated(stage_number);
+            specLessonWorker().clearSpecLesson(stage_number);
+        } else {
+            ww().setWordsRepeated(answers);
+        }
+    });
+    if (saved && passed) {
         TextPopUp::push(localize("str_repeate_compleated"), localize("str_congratulations"), localize("str_ok"));
-        specLessonWorker().clearSpecLesson(stage_number);
-    } else {
-        ww().setWordsRepeated(answers);
+    } else if (saved) {
         MainWinContaner::Offhand();
         failPopup::push();
     }
@@ -257,10 +308,15 @@ void QuestionSireesManager::examSessionEnd()
                                       {"difficalty", examDifficalty},
                                       {"end_status", endStatus(passed)}});
     updateMapButton(examNumber);
-    if (passed)
-        examWorker().setExamComplited(examNumber, examDifficalty);
-    showExamResult();
-    saveSirees();
+    const bool saved = tryStoring([&] {
+        if (passed)
+            examWorker().setExamComplited(examNumber, examDifficalty);
+        examWorker().setExamSession(examNumber, answers, examDifficalty);
+    });
+    if (saved)
+        showExamResult();
+    updateMapButton(examNumber);
+    WinManager::instance().ActiveCurrent();
 }
 
 void QuestionSireesManager::showExamResult()

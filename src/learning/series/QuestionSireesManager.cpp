@@ -6,6 +6,7 @@
 #include "learning/exercises/LearnWordWindow.h"
 #include "learning/exercises/QuizWin.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "storage/content/Localization.h"
 #include "storage/content/QuestionsConfig.h"
 #include "ui/UIManager.h"
@@ -76,7 +77,7 @@ void QuestionSireesManager::presentQuestion()
         currentQuestionWin = UIManager::Show<QuizWin>(quizWindowTypeForGameType(gameType));
         currentQuestionWin->setQuestionSireesManager(shared_from_this());
     } else if (isLesson()) {
-        lw().setLessonTry(stage_number);
+        tryStoring([&] { lw().setLessonTry(stage_number); });
     }
     currentQuestionWin->SetQuestion(getCurrentQuestion());
     if (isCompetitive())
@@ -146,8 +147,11 @@ void QuestionSireesManager::setAnswer(const QString& questionId, double answerTi
                          isTimeOut);
     if (!counts)
         ++incorrectAnswers;
-    if (gameType != GameTypeLearn)
-        ww().setQuestionAnswer(questionId, counts, gameType, hintsUsed, isLesson() || isSpecLesson(), errorCount);
+    if (gameType != GameTypeLearn) {
+        tryStoring([&] {
+            ww().setQuestionAnswer(questionId, counts, gameType, hintsUsed, isLesson() || isSpecLesson(), errorCount);
+        });
+    }
 }
 
 bool QuestionSireesManager::isTooSlowForExam(const QString& questionId, double answerTime) const

@@ -154,8 +154,10 @@ private:
     void storeSession();
     void learnSessionEnd();
     void lessonSessionEnd();
-    void showLessonComplete();
-    void showStepResult();
+    void showLessonComplete(bool levelUp);
+    void showStepResult(bool levelUp);
+    /// Takes back what a series that could not be stored added to the lesson's record, and returns to the lesson.
+    void dropUnstored(const SessionInfo& before);
     void specLessonSessionEnd();
     void repeateSessionEnd();
     void examSessionEnd();

@@ -8,6 +8,9 @@
 #include "platform/net/Network.h"
 #include "storage/DBBehaviour.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -54,13 +57,21 @@ void ServerEndpoint::useRemote(const QString& host)
 void ServerEndpoint::startBuiltIn()
 {
     _pushHost = "127.0.0.1";
+    const QString folder = Application::dataFolder() + "/server";
     try {
-        _builtIn = std::make_unique<backend::Server>(backend::ServerOptions{
-            .dataDir = (Application::dataFolder() + "/server").toStdString(),
-            .testMode = isTestServer() || BuildSettings::instance().flag("testMode"),
-            .clock = appTime,
-            .log = [](const std::string& line) { Log::info("Server | {0}", line.c_str()); },
-        });
+        try {
+            _builtIn = makeBuiltIn(folder);
+        } catch (const backend::UnreadableData& damage) {
+            // Its accounts live on in the learners' own progress as ids only; with a fresh server they start anew.
+            _setAsideServerData = setAside(folder + "/server.db3");
+            Log::error("ServerEndpoint | the built-in server's data was set aside as {0} | {1}", _setAsideServerData,
+                       damage);
+            _builtIn = makeBuiltIn(folder);
+        }
+    } catch (const backend::NewerData& error) {
+        _builtInDataIsNewer = true;
+        Log::error("ServerEndpoint | the built-in server cannot start: {0}", error);
+        return;
     } catch (const std::exception& error) {
         // With no address, every request fails as it would against a server that is down.
         Log::error("ServerEndpoint | the built-in server cannot start: {0}", error);
@@ -70,6 +81,32 @@ void ServerEndpoint::startBuiltIn()
     _signatureKey = QString::fromStdString(_builtIn->signingKey());
     _pushPort = _builtIn->pushPort();
     _identity = "built-in " + QString::fromStdString(_builtIn->identity());
+}
+
+std::unique_ptr<backend::Server> ServerEndpoint::makeBuiltIn(const QString& folder)
+{
+    return std::make_unique<backend::Server>(backend::ServerOptions{
+        .dataDir = folder.toStdString(),
+        .testMode = isTestServer() || BuildSettings::instance().flag("testMode"),
+        .clock = appTime,
+        .log = [](const std::string& line) { Log::info("Server | {0}", line.c_str()); },
+    });
+}
+
+QString ServerEndpoint::setAside(const QString& path)
+{
+    QString aside;
+    for (int number = 1; aside.isEmpty() || QFileInfo::exists(aside); ++number)
+        aside = path + ".unreadable-" + QString::number(number);
+    // What SQLite keeps beside the file belongs to it alone, and goes first: left behind, it would be laid over the
+    // fresh file.
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        if (QFileInfo::exists(path + side) && !QDir().rename(path + side, aside + side))
+            QFile::remove(path + side);
+    }
+    if (!QDir().rename(path, aside))
+        throw std::runtime_error("cannot move " + path.toStdString() + " aside");
+    return aside;
 }
 
 bool ServerEndpoint::isReachable() const

@@ -24,6 +24,12 @@ public:
     /// Null unless the server runs inside the app.
     const backend::Server* builtInServer() const { return _builtIn.get(); }
 
+    /// Where the data of the built-in server was put when it could not be read, before the server started afresh;
+    /// empty when it could be. Start-up tells the learner.
+    const QString& setAsideServerData() const { return _setAsideServerData; }
+    /// Whether the built-in server could not start because a newer release wrote its data.
+    bool isBuiltInDataNewer() const { return _builtInDataIsNewer; }
+
     /// Whether the device has a way to the server. One on this machine needs no network.
     bool isReachable() const;
 
@@ -34,6 +40,9 @@ public:
 private:
     void useRemote(const QString& host);
     void startBuiltIn();
+    static std::unique_ptr<backend::Server> makeBuiltIn(const QString& folder);
+    /// Moves a database, with the files that SQLite keeps beside it, to a free name, and yields that name.
+    static QString setAside(const QString& path);
 
     std::unique_ptr<backend::Server> _builtIn;
     QString _rootUrl;
@@ -42,4 +51,6 @@ private:
     int _pushPort = 0;
     /// Tells this server from every other; empty when the built-in one could not start.
     QString _identity;
+    QString _setAsideServerData;
+    bool _builtInDataIsNewer = false;
 };

@@ -86,6 +86,18 @@ void Connection::close()
     _session.reset();
 }
 
+template <class Step>
+auto Connection::telling(Step step)
+{
+    try {
+        return step();
+    } catch (const SQLite::Exception& error) {
+        if (_onNoRoom && meansNoRoom(error))
+            _onNoRoom();
+        throw;
+    }
+}
+
 Connection::Session& Connection::session()
 {
     if (!_session)
@@ -105,17 +117,19 @@ int Connection::run(std::string_view sql, const std::vector<Value>& values,
     int index = 0;
     for (const Value& value : values)
         bind(statement, ++index, value);
-    while (statement.executeStep()) {
-        if (onRow && onRow(Row(statement)) == Walk::Stop)
-            break;
-    }
-    return statement.getChanges();
+    return telling([&] {
+        while (statement.executeStep()) {
+            if (onRow && onRow(Row(statement)) == Walk::Stop)
+                break;
+        }
+        return statement.getChanges();
+    });
 }
 
 void Connection::executeScript(const std::string& sql)
 {
     session().statements.clear();
-    session().database.exec(sql);
+    telling([&] { return session().database.exec(sql); });
 }
 
 std::function<std::optional<Row>()> Connection::openCursor(const std::string& sql)
@@ -180,6 +194,23 @@ void Connection::setRandomSource(std::function<qint64()> source)
         "random", 0, false, &session(), [](sqlite3_context* context, int, sqlite3_value**) {
             sqlite3_result_int64(context, static_cast<Session*>(sqlite3_user_data(context))->random());
         });
+}
+
+void Connection::setOnNoRoom(std::function<void()> onNoRoom)
+{
+    _onNoRoom = std::move(onNoRoom);
+}
+
+bool meansNoRoom(const std::exception& error)
+{
+    const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
+    if (!failure)
+        return false;
+    constexpr int PrimaryCode = 0xff;
+    // Past a limit on the size of a file, the write itself fails rather than reporting a full disk.
+    const int code = failure->getExtendedErrorCode();
+    return (failure->getErrorCode() & PrimaryCode) == SQLITE_FULL || code == SQLITE_IOERR_WRITE ||
+           code == SQLITE_IOERR_TRUNCATE;
 }
 
 bool meansUnreadableFile(const std::exception& error)

@@ -126,6 +126,8 @@ public:
 
     /// Makes RANDOM() draw from `source`, so that random picks can be reproduced.
     void setRandomSource(std::function<qint64()> source);
+    /// Told of every statement that fails for want of room on the disk, before its error is thrown.
+    void setOnNoRoom(std::function<void()> onNoRoom);
 
 private:
     struct Session;
@@ -135,12 +137,19 @@ private:
     int run(std::string_view sql, const std::vector<Value>& values, const std::function<Walk(const Row&)>& onRow = {});
     std::function<std::optional<Row>()> openCursor(const std::string& sql);
 
+    /// Calls `step`, and tells of a full disk before its error goes on.
+    template <class Step>
+    auto telling(Step step);
+
     /// Shared with the open cursors, which may outlive `close`.
     std::shared_ptr<Session> _session;
+    std::function<void()> _onNoRoom;
 };
 
 /// Whether the error says that a file is not a database, is damaged or cannot be opened, rather than that it is busy
 /// or the disk is full.
 bool meansUnreadableFile(const std::exception& error);
+/// Whether the error says that a write found no room: the disk, or the space that the file may take, is full.
+bool meansNoRoom(const std::exception& error);
 
 } // namespace orm

@@ -77,6 +77,9 @@ void DBWordsWorker::setQuestionAnswer(const QString& questionId, bool isRight, G
             CommandDispatcher::SendEvent(WORD_LEARNED);
     } catch (const std::exception& error) {
         Log::error("setQuestionAnswer exeption Message = {0} StackTrace = {1}", error, Q_FUNC_INFO);
+        // The series must know that the answer was not kept.
+        if (orm::meansNoRoom(error))
+            throw;
     }
 }
 
@@ -86,8 +89,10 @@ void DBWordsWorker::setQuestoinFirstLessonAnswerTime(const QString& questionId, 
         if (!isQuestoinAnsweredInLesson(questionId))
             conn.execute("UPDATE QuestionHistorys SET firstLessonAnswerTime=? WHERE QuestionId=?",
                          Utils::ConvertToUnixTimestamp(time), questionId);
-    } catch (const std::exception&) {
-        // The time only feeds reminders; the answer itself must still be recorded.
+    } catch (const std::exception& error) {
+        // The time only feeds reminders; the answer itself must still be recorded, unless nothing can be.
+        if (orm::meansNoRoom(error))
+            throw;
     }
 }
 

@@ -49,6 +49,8 @@ Ref<TextPopUp> TextPopUp::ShowConnectionProblem(WWWError error, int responeCode)
 
 Ref<TextPopUp> TextPopUp::ShowServerProblemWin(WWWError error, int responeCode)
 {
+    if (UiHooks::isServerDataNewer())
+        return ShowServerDataNewer();
     AnalyticsParams params;
     if (responeCode != 0)
         params.emplace_back("responeCode", responeCode);
@@ -59,8 +61,16 @@ Ref<TextPopUp> TextPopUp::ShowServerProblemWin(WWWError error, int responeCode)
 
 Ref<TextPopUp> TextPopUp::ShowInternetProblemWin()
 {
+    // Neither the internet nor the server is at fault then, and trying again cannot help.
+    if (UiHooks::isServerDataNewer())
+        return ShowServerDataNewer();
     Analytics::sendEvent("internet_problem_shown");
     return Push(localize("str_no_internet_title"), localize("str_no_internet"));
+}
+
+Ref<TextPopUp> TextPopUp::ShowServerDataNewer()
+{
+    return Push(localize("str_server_newer_title"), localize("str_server_newer_text"));
 }
 
 Ref<TextPopUp> TextPopUp::setText(const Text& tStr, const QString& titleStr)

@@ -21,6 +21,8 @@ public:
     static Ref<TextPopUp> ShowConnectionProblem(WWWError error, int responeCode = 0);
     static Ref<TextPopUp> ShowServerProblemWin(WWWError error, int responeCode = 0);
     static Ref<TextPopUp> ShowInternetProblemWin();
+    /// Why the server inside the app is down: a newer release wrote its data.
+    static Ref<TextPopUp> ShowServerDataNewer();
 
     Ref<TextPopUp> setText(const Text& tStr, const QString& titleStr);
     Ref<TextPopUp> setBtnInfo(const QString& btnStr, BtnCalback action);

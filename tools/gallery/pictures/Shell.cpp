@@ -1,6 +1,7 @@
 #include "gallery/Gallery.h"
 
 #include "app/startup/SplashScreen.h"
+#include "storage/StorageHooks.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
 #include "ui/overlay/Loader.h"
@@ -36,6 +37,30 @@ PICTURE(TextPopUp)
 {
     app.start();
     Quorvin::PopupManager::ShowIncorrectPasswordPopup()->setBtnCallback([] {});
+}
+
+PICTURE(ProgressNotSaved)
+{
+    app.start();
+    StorageHooks::progressNotSaved();
+    app.runFor(1);
+}
+
+PICTURE(ServerAccountsReset)
+{
+    app.start();
+    app.quit();
+    QFile file(app.options.dataFolder + "/server/server.db3");
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write("no database");
+    file.close();
+    app.start();
+}
+
+PICTURE(ServerDataNewer)
+{
+    app.start();
+    TextPopUp::ShowServerDataNewer();
 }
 
 PICTURE(TextPopUpCharacter)

@@ -10,6 +10,7 @@
 #include "learning/series/QuestionSireesManager.h"
 #include "learning/tutorial/TutorialController.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "storage/content/MapConfig.h"
 #include "ui/Localize.h"
 #include "ui/popups/TwoBtnPopUp.h"
@@ -61,7 +62,7 @@ void LevelButton::click()
 {
     SoundManager::instanse().clickSound();
     if (!sw().isLessonFirstTimeTap()) {
-        sw().setLessonFirstTimeTap(true);
+        tryStoring([] { sw().setLessonFirstTimeTap(true); });
         Analytics::sendEvent("First_lesson_tap", {{"lesson_number", levelNumber}});
     }
     Log::info("level tap");
