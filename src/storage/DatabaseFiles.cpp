@@ -158,6 +158,12 @@ QString setAside(const QString& databasePath)
 FolderTrouble troubleOfDataFolder()
 {
     const QString folder = path({}, PathType::Root);
+    const QString progressPath = path(fileName(DatabaseType::questionsDB_Main), PathType::Root);
+    if (const QFileInfo link(progressPath); link.isSymLink() && !link.exists())
+        return FolderTrouble::ProgressLinkBroken;
+    // Permissions do not hold a privileged user back, nor tell of a file on a read-only mount: only opening it does.
+    if (QFile progress(progressPath); progress.exists() && !progress.open(QIODevice::ReadWrite))
+        return FolderTrouble::ProgressReadOnly;
     qint64 needed = 0;
     for (const QFileInfo& file : QDir(path({}, PathType::StreamingAssets)).entryInfoList({"*.db3"}, QDir::Files))
         needed += file.size();

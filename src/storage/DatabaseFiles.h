@@ -62,9 +62,10 @@ QString damageOf(const QString& databasePath, std::initializer_list<const char*>
 /// Throws when the file cannot be moved.
 QString setAside(const QString& databasePath);
 
-/// What keeps the writable folder from taking copies of the shipped files.
-enum class FolderTrouble { None, NoSpace, ReadOnly };
-/// Less free space than the shipped files take, or a folder in which no file can be made.
+/// What keeps the writable folder from taking copies of the shipped files, or the progress file from being written.
+enum class FolderTrouble { None, NoSpace, ReadOnly, ProgressReadOnly, ProgressLinkBroken };
+/// A progress file that is a link to nothing or cannot be written, less free space than the shipped files take, or a
+/// folder in which no file can be made.
 FolderTrouble troubleOfDataFolder();
 
 /// The file in which SQLite keeps what it needs to undo an interrupted transaction.
