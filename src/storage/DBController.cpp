@@ -81,6 +81,7 @@ DBController::~DBController() = default;
 
 void DBController::Init()
 {
+    finishOrDropRepair();
     DeleteTempDatabases();
     CreateDBIfDoesntExist();
     openProgressFile();
@@ -97,7 +98,6 @@ void DBController::Init()
 
 void DBController::openProgressFile()
 {
-    finishOrDropRepair();
     QString damage;
     try {
         connect();
@@ -116,8 +116,11 @@ void DBController::openProgressFile()
         try {
             losses = ProgressRepair::salvage(progressPath(), repairPath());
         } catch (const std::exception& error) {
-            Log::error("DBController | nothing can be read from the damaged progress file | {0}", error);
             DatabaseFiles::remove(repairPath());
+            // On a full disk the file stays as it is, to be mended at a start with room.
+            if (!orm::meansUnreadableFile(error))
+                throw;
+            Log::error("DBController | nothing can be read from the damaged progress file | {0}", error);
         }
     }
     setAsideProgressFile(damage);

@@ -70,6 +70,13 @@ void rebuildWithColumns(orm::Connection& conn)
     });
 }
 
+/// A full disk, say, is no damage of the file read, and ends the salvage.
+void throwUnlessDamage(const std::exception& error)
+{
+    if (!orm::meansUnreadableFile(error))
+        throw;
+}
+
 /// A damaged page throws when a statement reaches it; a whole table is read by its row ids around such pages.
 class TableSalvage {
 public:
@@ -87,11 +94,13 @@ public:
             _conn.execute(_insert);
             return true;
         } catch (const std::exception& error) {
+            throwUnlessDamage(error);
             Log::warning("ProgressRepair | {0} is read row by row | {1}", QString::fromStdString(_from), error);
         }
         try {
             return copyRowByRow();
         } catch (const std::exception& error) {
+            throwUnlessDamage(error);
             // A table without row ids has no way around a damaged page.
             Log::error("ProgressRepair | {0} cannot be read row by row | {1}", QString::fromStdString(_from), error);
             return false;
@@ -112,7 +121,8 @@ private:
             std::optional<qint64> id;
             try {
                 id = nextId(*from);
-            } catch (const std::exception&) {
+            } catch (const std::exception& error) {
+                throwUnlessDamage(error);
                 whole = false;
                 from = firstReadableAfter(*from);
                 continue;
@@ -121,7 +131,8 @@ private:
                 break;
             try {
                 _conn.execute(_insert + "WHERE rowid=?", *id);
-            } catch (const std::exception&) {
+            } catch (const std::exception& error) {
+                throwUnlessDamage(error);
                 whole = false;
             }
             from = *id == LastId ? std::nullopt : std::optional(*id + 1);
@@ -139,7 +150,8 @@ private:
         try {
             nextId(from);
             return true;
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            throwUnlessDamage(error);
             return false;
         }
     }
@@ -258,6 +270,7 @@ Losses salvage(const QString& damagedPath, const QString& freshPath)
         try {
             fresh.executeScript(statements[table].toStdString());
         } catch (const std::exception& error) {
+            throwUnlessDamage(error);
             Log::error("ProgressRepair | the table {0} cannot be made again | {1}", table, error);
             losses.insert(table);
             continue;
@@ -269,6 +282,7 @@ Losses salvage(const QString& damagedPath, const QString& freshPath)
         fresh.execute(std::string("INSERT OR REPLACE INTO main.sqlite_sequence SELECT * FROM ") + DamagedSchema +
                       ".sqlite_sequence");
     } catch (const std::exception& error) {
+        throwUnlessDamage(error);
         // Without it, new ids of the learner's own words follow the highest one kept.
         Log::warning("ProgressRepair | the sequence of ids is not carried over | {0}", error);
     }
@@ -276,6 +290,7 @@ Losses salvage(const QString& damagedPath, const QString& freshPath)
         try {
             fresh.executeScript(statements[index].toStdString());
         } catch (const std::exception& error) {
+            throwUnlessDamage(error);
             Log::warning("ProgressRepair | the index {0} is left to be made again | {1}", index, error);
         }
     }

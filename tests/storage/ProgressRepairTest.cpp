@@ -35,6 +35,8 @@ protected:
         addToList(41);
         ww().setWordLiked("w12", true);
         ww().setWordLiked("w25", true);
+        ww().setWordLearned("w5");
+        ww().setWordLearned("w6");
         sw().setPlayerName("Mira");
         sw().setSoundOn(false);
         db().GetTutorialWorker().setStep(TutorialSiries::FirstExercise, 4);
@@ -240,4 +242,45 @@ TEST_F(ProgressRepairTest, ADamagedPageLosesNoRowThatCanStillBeRead)
         }
         EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
     }
+}
+
+// A kill while a damaged file is mended leaves the new file beside it, unfinished, or, between the two renames, in
+// place of it. A full disk leaves the damaged file as it was, to be mended when there is room.
+TEST_F(ProgressRepairTest, AnInterruptedOrFullRepairLosesNothing)
+{
+    useTheApp();
+    restart();
+    const int learned = ww().getCountLearnedOrSkipedWords();
+    ASSERT_GT(learned, 0);
+    quit();
+    const QString repaired = progressPath() + ".repair";
+
+    writeFile(repaired, QByteArray(4096, 'u'));
+    restart();
+    EXPECT_FALSE(QFile::exists(repaired));
+    EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), learned);
+    EXPECT_FALSE(db().progressRepaired());
+    quit();
+
+    ASSERT_TRUE(QFile::rename(progressPath(), repaired));
+    restart();
+    EXPECT_FALSE(QFile::exists(repaired));
+    EXPECT_EQ(ww().getCountLearnedOrSkipedWords(), learned);
+    quit();
+
+    QByteArray damaged = contentsOf(progressPath());
+    const int pageSize = sql("PRAGMA page_size").toInt();
+    const int historyPage =
+        sql("SELECT pageno FROM dbstat WHERE name='QuestionHistorys' AND pagetype='leaf' LIMIT 1").toInt();
+    damaged.replace((historyPage - 1) * pageSize, pageSize, QByteArray(pageSize, 'x'));
+    writeFile(progressPath(), damaged);
+    {
+        const FullDisk disk(damaged.size() / 4);
+        EXPECT_ANY_THROW(restart());
+    }
+    EXPECT_EQ(contentsOf(progressPath()), damaged);
+    EXPECT_EQ(QDir(options.dataFolder).entryList({"questionsDB.db3*"}), QStringList{"questionsDB.db3"});
+    restart();
+    EXPECT_TRUE(db().progressRepaired());
+    EXPECT_EQ(db().WordsCount(), WordCount);
 }
