@@ -182,6 +182,19 @@ private:
     const std::string _insert;
 };
 
+/// Runs the damaged file's statement that made a table or an index; yields whether it could be run.
+bool remake(orm::Connection& fresh, const QString& name, const QString& statement)
+{
+    try {
+        fresh.executeScript(statement.toStdString());
+        return true;
+    } catch (const std::exception& error) {
+        throwUnlessDamage(error);
+        Log::error("ProgressRepair | {0} cannot be made again | {1}", name, error);
+        return false;
+    }
+}
+
 } // namespace
 
 Losses addMissingColumns(orm::Connection& conn, LostColumns& columns)
@@ -267,15 +280,7 @@ Losses salvage(const QString& damagedPath, const QString& freshPath)
 
     Losses losses;
     for (const QString& table : tables) {
-        try {
-            fresh.executeScript(statements[table].toStdString());
-        } catch (const std::exception& error) {
-            throwUnlessDamage(error);
-            Log::error("ProgressRepair | the table {0} cannot be made again | {1}", table, error);
-            losses.insert(table);
-            continue;
-        }
-        if (!TableSalvage(fresh, table).copyAll())
+        if (!remake(fresh, table, statements[table]) || !TableSalvage(fresh, table).copyAll())
             losses.insert(table);
     }
     try {
@@ -286,14 +291,9 @@ Losses salvage(const QString& damagedPath, const QString& freshPath)
         // Without it, new ids of the learner's own words follow the highest one kept.
         Log::warning("ProgressRepair | the sequence of ids is not carried over | {0}", error);
     }
-    for (const QString& index : indexes) {
-        try {
-            fresh.executeScript(statements[index].toStdString());
-        } catch (const std::exception& error) {
-            throwUnlessDamage(error);
-            Log::warning("ProgressRepair | the index {0} is left to be made again | {1}", index, error);
-        }
-    }
+    // An index that cannot be made is made by the start's own list, if it is one of the app's.
+    for (const QString& index : indexes)
+        remake(fresh, index, statements[index]);
     fresh.execute(std::string("DETACH DATABASE ") + DamagedSchema);
     fresh.close();
     return losses;
