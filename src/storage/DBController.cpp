@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "storage/DayStatistics.h"
+#include "storage/ProgressRepair.h"
 #include "storage/ProgressSchema.h"
 #include "storage/StorageHooks.h"
 #include "storage/content/QuestionsConfig.h"
@@ -14,26 +15,45 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
 
 constexpr int StatisticsDays = 30;
+constexpr auto HoldsNoProgress = "it holds no progress";
 
 QString progressPath()
 {
     return DBController::GetDatabasePath(DatabaseType::questionsDB_Main, PathType::Root);
 }
 
-/// What is wrong with the open progress file; empty when nothing is.
+/// Where a repaired progress file is written before it takes the damaged one's place.
+QString repairPath()
+{
+    return progressPath() + ".repair";
+}
+
+/// What is wrong with the open progress file; empty when nothing is. A file with none of the tables that every version
+/// has had holds nothing of the learner's.
 QString damageOf(orm::Connection& conn)
 {
     if (const auto verdict = conn.scalar<QString>("PRAGMA quick_check(1)"); verdict != u"ok")
         return verdict;
-    // Every version of the file has had these two, and no migration can make them.
-    if (!conn.hasTable(SettingsValue::table().name()) || !conn.hasTable(QuestionHistory::table().name()))
-        return "its tables are missing";
+    if (!conn.hasTable(SettingsValue::table().name()) && !conn.hasTable(QuestionHistory::table().name()))
+        return HoldsNoProgress;
     return {};
+}
+
+/// A repaired file is only renamed into place once it is whole: if the damaged one is gone already, a kill came between
+/// setting it aside and putting the repaired one in its place. Otherwise a repaired file is unfinished.
+void finishOrDropRepair()
+{
+    const QString repaired = repairPath();
+    if (!QFile::exists(repaired))
+        return;
+    if (QFileInfo::exists(progressPath()) || !QFile::rename(repaired, progressPath()))
+        DatabaseFiles::remove(repaired);
 }
 
 /// Rows that a save brought for lessons or words that the content does not have make no lesson, course or page. Rows
@@ -65,10 +85,14 @@ DBController::~DBController() = default;
 
 void DBController::Init()
 {
+    finishOrDropRepair();
     DeleteTempDatabases();
     CreateDBIfDoesntExist();
     openProgressFile();
-    DBMigrate(*conn).migrate();
+    _lostProgress = DBMigrate(*conn).migrate(std::move(_lostProgress));
+    if (!_lostProgress.empty())
+        Log::error("DBController | the progress file was repaired; rows or values were lost from {0}",
+                   QStringList(_lostProgress.begin(), _lostProgress.end()).join(", "));
     rebuildFirstStartTime();
     wordsCount = countCourseWords(dBWordsWorker);
     Quorvin::AppConfig::setWordsCount(wordsCount);
@@ -90,7 +114,25 @@ void DBController::openProgressFile()
     if (damage.isEmpty())
         return;
 
+    conn->close();
+    std::optional<ProgressRepair::Losses> losses;
+    if (damage != HoldsNoProgress) {
+        try {
+            losses = ProgressRepair::salvage(progressPath(), repairPath());
+        } catch (const std::exception& error) {
+            DatabaseFiles::remove(repairPath());
+            // On a full disk the file stays as it is, to be mended at a start with room.
+            if (!orm::meansUnreadableFile(error))
+                throw;
+            Log::error("DBController | nothing can be read from the damaged progress file | {0}", error);
+        }
+    }
     setAsideProgressFile(damage);
+    if (losses) {
+        finishOrDropRepair();
+        _lostProgress = *losses;
+        _progressRepaired = true;
+    }
     CreateDBIfDoesntExist();
     connect();
 }

@@ -3,6 +3,7 @@
 #include "app/base/SingletoneBehaviour.h"
 #include "storage/DBBehaviour.h"
 #include "storage/DatabaseFiles.h"
+#include "storage/ProgressRepair.h"
 
 #include <QByteArray>
 
@@ -27,6 +28,11 @@ public:
     /// Where `Init` put a progress file that it could not read before starting with a fresh one; empty when all was
     /// well. Start-up tells the learner.
     const QString& setAsideProgressPath() const { return _setAsideProgressPath; }
+    /// Whether `Init` mended the progress file rather than start afresh: it carried what could be read of a damaged
+    /// file into a new one, or made the tables and columns that the file lacked.
+    bool progressRepaired() const { return _progressRepaired || !_lostProgress.empty(); }
+    /// The tables that the mended file has lost rows or values of.
+    const ProgressRepair::Losses& lostProgress() const { return _lostProgress; }
 
     /// Opens the progress file, or opens it anew.
     void connect();
@@ -119,4 +125,6 @@ private:
     DBDialogsWorker dBDialogsWorker{*conn};
     int wordsCount = 0;
     QString _setAsideProgressPath;
+    ProgressRepair::Losses _lostProgress;
+    bool _progressRepaired = false;
 };

@@ -57,12 +57,28 @@ bool copy(const QString& sourcePath, const QString& targetPath)
     }
 }
 
-Renewal renew(const QString& fileName, bool outdated, std::initializer_list<const char*> tables)
+std::optional<int> stampOf(const QString& databasePath)
+{
+    try {
+        // Writable, so that a journal left by a crash is rolled back before the header is read.
+        orm::Connection conn(databasePath, orm::OpenMode::ReadWrite);
+        return conn.scalar<int>("PRAGMA user_version");
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+Renewal renew(const QString& fileName, std::initializer_list<const char*> tables)
 {
     const QString copyPath = path(fileName, PathType::Root);
     const QString shippedPath = path(fileName, PathType::StreamingAssets);
     const bool present = QFileInfo(copyPath).size() > 0;
-    // A copy from an earlier version differs from the file shipped now by right: it is copied over, not set aside.
+    const std::optional<int> copyStamp = present ? stampOf(copyPath) : std::nullopt;
+    const std::optional<int> shippedStamp = present ? stampOf(shippedPath) : std::nullopt;
+    const bool outdated = copyStamp && shippedStamp && *copyStamp != *shippedStamp;
+    if (outdated)
+        Log::info("DatabaseFiles | {0} is renewed: the shipped file has changed", copyPath);
+    // A copy from another build differs from the file shipped now by right: it is copied over, not set aside.
     if (present && !outdated) {
         const QString damage = damageOf(copyPath, tables, shippedPath);
         if (damage.isEmpty())
@@ -158,6 +174,12 @@ QString setAside(const QString& databasePath)
 FolderTrouble troubleOfDataFolder()
 {
     const QString folder = path({}, PathType::Root);
+    const QString progressPath = path(fileName(DatabaseType::questionsDB_Main), PathType::Root);
+    if (const QFileInfo link(progressPath); link.isSymLink() && !link.exists())
+        return FolderTrouble::ProgressLinkBroken;
+    // Permissions do not hold a privileged user back, nor tell of a file on a read-only mount: only opening it does.
+    if (QFile progress(progressPath); progress.exists() && !progress.open(QIODevice::ReadWrite))
+        return FolderTrouble::ProgressReadOnly;
     qint64 needed = 0;
     for (const QFileInfo& file : QDir(path({}, PathType::StreamingAssets)).entryInfoList({"*.db3"}, QDir::Files))
         needed += file.size();

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 
 /// The progress file (`questionsDB`), the content file (`Questions`) and their temporary companions.
 enum class DatabaseType {
@@ -46,12 +47,16 @@ struct Renewal {
     bool shipped = false;
 };
 
-/// Copies a shipped file into the writable folder when the copy there is missing, `outdated` or unusable. An unusable
-/// copy is one that SQLite cannot read whole, that lacks one of `tables`, or that lacks a table or column of the
-/// shipped file or some of its rows; it is set aside, not deleted. An outdated copy is copied over as it is, since an
-/// earlier version's file differs by right. After a failed copy, an outdated copy that has all the shipped file has
-/// stays in use; without a sound copy the shipped file is read in its place.
-Renewal renew(const QString& fileName, bool outdated, std::initializer_list<const char*> tables);
+/// Copies a shipped file into the writable folder when the copy there is missing, outdated or unusable. A copy is
+/// outdated when its stamp, which the content builder derives from the file's content, differs from the shipped
+/// file's: it comes from another build, and is copied over as it is, since that build's file differs by right. An
+/// unusable copy is one that SQLite cannot read whole, that lacks one of `tables`, or that lacks a table or column of
+/// the shipped file or some of its rows; it is set aside, not deleted. After a failed copy, an outdated copy that has
+/// all the shipped file has stays in use; without a sound copy the shipped file is read in its place.
+Renewal renew(const QString& fileName, std::initializer_list<const char*> tables);
+
+/// The stamp of a shipped file or of its copy; empty when the file cannot be read.
+std::optional<int> stampOf(const QString& databasePath);
 
 /// Why SQLite cannot read the whole file, which of `tables` it lacks, or how it differs from `shippedPath` (when that
 /// can be read); empty when the file is sound.
@@ -62,9 +67,10 @@ QString damageOf(const QString& databasePath, std::initializer_list<const char*>
 /// Throws when the file cannot be moved.
 QString setAside(const QString& databasePath);
 
-/// What keeps the writable folder from taking copies of the shipped files.
-enum class FolderTrouble { None, NoSpace, ReadOnly };
-/// Less free space than the shipped files take, or a folder in which no file can be made.
+/// What keeps the writable folder from taking copies of the shipped files, or the progress file from being written.
+enum class FolderTrouble { None, NoSpace, ReadOnly, ProgressReadOnly, ProgressLinkBroken };
+/// A progress file that is a link to nothing or cannot be written, less free space than the shipped files take, or a
+/// folder in which no file can be made.
 FolderTrouble troubleOfDataFolder();
 
 /// The file in which SQLite keeps what it needs to undo an interrupted transaction.

@@ -34,10 +34,12 @@ std::vector<const orm::TableLayout*> tables()
     return layouts;
 }
 
-void createTables(orm::Connection& conn)
+void createTables(orm::Connection& conn, const std::set<QString>& only)
 {
-    for (const orm::TableLayout* table : tables())
-        conn.executeScript(table->createSql());
+    for (const orm::TableLayout* table : tables()) {
+        if (only.empty() || only.contains(table->name()))
+            conn.executeScript(table->createSql());
+    }
 }
 
 void createIndexes(orm::Connection& conn)

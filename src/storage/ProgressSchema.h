@@ -13,6 +13,8 @@
 #include "storage/records/TutorialProgress.h"
 #include "storage/records/UserInfo.h"
 
+#include <set>
+
 /// The tables and indexes of the progress database in their current layout.
 namespace ProgressSchema {
 
@@ -28,8 +30,8 @@ void forEachRecord(Visit visit)
 
 std::vector<const orm::TableLayout*> tables();
 
-/// Both create what is missing and leave the rest alone.
-void createTables(orm::Connection& conn);
+/// Both create what is missing and leave the rest alone. With `only`, just the tables of those names.
+void createTables(orm::Connection& conn, const std::set<QString>& only = {});
 void createIndexes(orm::Connection& conn);
 
 /// Gives a table its record's current layout, in one transaction. Values are kept by column name, columns that the

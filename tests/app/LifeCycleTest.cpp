@@ -342,6 +342,32 @@ TEST_F(LifeCycle, LearnerIsToldOfADamagedProgressFile)
     EXPECT_EQ(app.text("TextPopUp/title"), localize("str_progress_set_aside_title").toUpper());
 }
 
+// A file that has lost a table is mended in place; the learner keeps the rest and is told which part of the progress
+// could not be kept.
+TEST_F(LifeCycle, LearnerIsToldWhatAMendedProgressFileLost)
+{
+    startAsReturningLearner();
+    const int sessions = sw().getSessionNumber();
+    app.quit();
+    const QString progress = app.options.dataFolder + "/questionsDB.db3";
+    {
+        SQLite::Database file(progress.toStdString(), SQLite::OPEN_READWRITE);
+        file.exec("DROP TABLE ExamInfos");
+    }
+    app.start();
+    EXPECT_EQ(app.text("TextPopUp/title"), localize("str_progress_repaired_title").toUpper());
+    EXPECT_EQ(app.text("TextPopUp/text"),
+              localize("str_progress_repaired_text", localize("str_progress_part_lessons")));
+    app.tap("TextPopUp/okButton");
+    EXPECT_EQ(app.currentWindow(), "MainWin");
+    EXPECT_EQ(sw().getSessionNumber(), sessions + 1);
+    app.quit();
+
+    app.start();
+    EXPECT_EQ(app.currentWindow(), "MainWin");
+    EXPECT_FALSE(app.sees("TextPopUp/title"));
+}
+
 TEST(CommandLine, WhateverPreventsAStartIsOneLineAndAFailure)
 {
     const QTemporaryDir folder;

@@ -148,33 +148,34 @@ TEST_F(ShippedData, ADamagedCopyIsSetAsideAndCopiedAfresh)
     }
 }
 
-// A copy made by an earlier version has fewer words, or lacks a column that this version added. An update copies the
-// shipped file over it and sets nothing aside: there is nothing damaged to keep, and each update would leave a file.
-TEST_F(ShippedData, AnEarlierVersionsCopyIsCopiedOverAndNotSetAside)
+// A copy made by an earlier build has fewer words, lacks a column that this build added, or has other texts in as many
+// rows; every build may carry the same version. The start copies the shipped file over it, by the stamp of its
+// content, and sets nothing aside: there is nothing damaged to keep, and each update would leave a file.
+TEST_F(ShippedData, AnEarlierBuildsCopyIsCopiedOverAndNotSetAside)
 {
     ExercisePlayer player(app);
     app.seedReturningLearner();
-    app.options.version = "5.0.0";
     app.start();
     app.quit();
 
     const QString folder = app.options.dataFolder;
-    int update = 0;
+    int build = 0;
     for (const QString file : {"Lines.db3", "map_config.db3", "push_config.db3", "Questions.db3"}) {
         const QString path = folder + '/' + file;
         const QByteArray sound = contentsOf(path);
         const auto& [table, column] = ReadColumns.at(file);
-        const std::pair<const char*, QByteArray> earlier[] = {
-            {"fewer rows", changed(path, sound, "DELETE FROM " + table + " WHERE rowid > 5")},
-            {"a column fewer",
-             changed(path, sound,
-                     "ALTER TABLE " + table + " RENAME TO old; CREATE TABLE " + table +
-                         " AS SELECT * FROM old; DROP TABLE old; ALTER TABLE " + table + " DROP COLUMN " + column)},
+        const std::pair<const char*, std::string> earlier[] = {
+            {"fewer rows", "DELETE FROM " + table + " WHERE rowid > 5"},
+            {"a column fewer", "ALTER TABLE " + table + " RENAME TO old; CREATE TABLE " + table +
+                                   " AS SELECT * FROM old; DROP TABLE old; ALTER TABLE " + table + " DROP COLUMN " +
+                                   column},
+            {"other texts", "UPDATE " + table + " SET " + column + "=" + column + " || '.'"},
         };
-        for (const auto& [difference, bytes] : earlier) {
+        for (const auto& [difference, change] : earlier) {
             SCOPED_TRACE(file.toStdString() + ", " + difference);
+            const QByteArray bytes =
+                changed(path, sound, change + "; PRAGMA user_version = " + std::to_string(++build));
             writeFile(path, bytes);
-            app.options.version = "5.0." + QString::number(++update);
             const qsizetype seen = app.log.lines().size();
             app.start();
 
@@ -387,4 +388,58 @@ TEST_F(ShippedData, ASaveMakesNoCourseThatTheContentLacks)
         EXPECT_EQ(sw().getCourseNumber(), 6);
         EXPECT_FALSE(courseWorker().isCourseOpened(7));
     }
+}
+
+namespace {
+
+/// The folder whose progress file the child test mounts read-only.
+constexpr auto readOnlyVariable = "TARVELO_READ_ONLY_PROGRESS";
+
+} // namespace
+
+// A progress file that is a link to storage that is not there, or that cannot be written: the learner is told what is
+// wrong with it, in their language, rather than that something went wrong.
+TEST_F(ShippedData, AProgressFileThatCannotBeWrittenIsNamed)
+{
+    app.seedReturningLearner();
+    app.start();
+    app.quit();
+    const QString progress = app.options.dataFolder + "/questionsDB.db3";
+    const QByteArray sound = contentsOf(progress);
+    {
+        SCOPED_TRACE("a link to nothing");
+        const QString card = app.options.dataFolder + "/card/questionsDB.db3";
+        ASSERT_TRUE(QFile::rename(progress, progress + ".kept"));
+        ASSERT_TRUE(QFile::link(card, progress));
+        startOrFail(app);
+        app.runFor(1);
+        EXPECT_EQ(app.text("OneButtonPopup/text"),
+                  formatText(shippedRussian("str_start_failed_progress_link"), "questionsDB.db3", card));
+        app.quit();
+        EXPECT_FALSE(QFile::exists(card));
+        ASSERT_TRUE(QFile::remove(progress) && QFile::rename(progress + ".kept", progress));
+    }
+    SCOPED_TRACE("a file on a read-only mount");
+    runInAMountNamespace("ShippedDataOnAReadOnlyMount.*", {{readOnlyVariable, app.options.dataFolder}});
+    EXPECT_EQ(contentsOf(progress), sound);
+}
+
+CHILD_TEST(ShippedDataOnAReadOnlyMount, SaysTheProgressFileCannotBeWritten, readOnlyVariable)
+{
+    const QByteArray progress = qgetenv(readOnlyVariable) + "/questionsDB.db3";
+    ASSERT_EQ(mount(progress.constData(), progress.constData(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+    ASSERT_EQ(mount(nullptr, progress.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
+    {
+        AppDriver app;
+        app.options.dataFolder = QString::fromUtf8(qgetenv(readOnlyVariable));
+        startOrFail(app);
+        app.runFor(1);
+        EXPECT_EQ(app.text("OneButtonPopup/text"),
+                  formatText(shippedRussian("str_start_failed_progress_read_only"), "questionsDB.db3"));
+        app.tap("OneButtonPopup/okButton");
+        EXPECT_TRUE(Scene::current().quitRequested());
+        app.quit();
+    }
+    umount(progress.constData());
 }

@@ -152,20 +152,30 @@ protected:
                 sw().getPushVersion()};
     }
 
+    /// Leaves a mark in each copy that a renewal would take away.
     void markCopies()
     {
         for (const QString& file : copies)
-            sql(pathOf(file), "PRAGMA user_version = 1");
+            sql(pathOf(file), "CREATE TABLE marked (x)");
     }
 
     int markedCopies() const
     {
-        return std::ranges::count_if(
-            copies, [this](const QString& file) { return sql(pathOf(file), "PRAGMA user_version") == "1"; });
+        return std::ranges::count_if(copies, [this](const QString& file) {
+            return sql(pathOf(file), "SELECT COUNT(*) FROM sqlite_master WHERE name='marked'") == "1";
+        });
+    }
+
+    /// Makes the copies look like those of a build whose shipped files differed.
+    void stampCopiesOfAnotherBuild()
+    {
+        for (const QString& file : copies)
+            sql(pathOf(file), "PRAGMA user_version = 12345");
     }
 };
 
-TEST_F(DatabaseFilesTest, CopiesAreRenewedOnlyWhenTheVersionGrows)
+// Every build may carry the same version: what renews a copy is a change of the shipped file, told by its stamp.
+TEST_F(DatabaseFilesTest, CopiesAreRenewedOnlyWhenTheShippedFileChanges)
 {
     openAll();
     markCopies();
@@ -175,17 +185,26 @@ TEST_F(DatabaseFilesTest, CopiesAreRenewedOnlyWhenTheVersionGrows)
     EXPECT_EQ(markedCopies(), 4);
     EXPECT_FALSE(QFile::exists(pathOf("questionsDB_Sync.db3")));
 
+    const QStringList versions = storedVersions();
     options.version = "5.0.10";
+    restart();
+    openAll();
+    EXPECT_EQ(markedCopies(), 4);
+    EXPECT_EQ(storedVersions(), versions);
+
+    stampCopiesOfAnotherBuild();
     restart();
     openAll();
     EXPECT_EQ(markedCopies(), 0);
     EXPECT_THAT(storedVersions(), Each("5.0.10"));
+    EXPECT_EQ(QDir(options.dataFolder).entryList({"*.unreadable-*"}), QStringList());
 }
 
 TEST_F(DatabaseFilesTest, AFailedRenewalKeepsTheOldCopyAndItsVersion)
 {
     openAll();
     markCopies();
+    stampCopiesOfAnotherBuild();
     Preferences::setString("QuestionHistorys", "5.1.0");
     options.version = "5.1.0";
     options.shippedFolder = folder.filePath("missing");
@@ -194,7 +213,7 @@ TEST_F(DatabaseFilesTest, AFailedRenewalKeepsTheOldCopyAndItsVersion)
 
     EXPECT_EQ(markedCopies(), 4);
     EXPECT_THAT(storedVersions(), Each("5.0.0"));
-    EXPECT_TRUE(log.contains("Cannot read"));
+    EXPECT_TRUE(log.contains("cannot be read"));
 }
 
 TEST_F(DatabaseFilesTest, AFullDiskLeavesNoHalfCopiedFile)

@@ -135,7 +135,8 @@ TEST_F(MigrationTest, TheLayoutBeforeLikesAndPortugueseIsExtended)
     EXPECT_EQ(ww().findWord("c3RhaXJz"), QuestionHistory::fresh("c3RhaXJz", 70, 2));
     EXPECT_FALSE(ww().findWord("c3RhaXI=") || ww().findWord("b3BlcmF0aW5nIHRoZWF0ZXI="));
     EXPECT_TRUE(ww().findWord("b3BlcmF0aW5n")->learned);
-    EXPECT_EQ(sql("SELECT question_es, question_pt, sentence_pt FROM QuestionEngTable"), "nutria|NULL|NULL");
+    // The columns that the steps do not add come with the record's defaults.
+    EXPECT_EQ(sql("SELECT question_es, question_pt, sentence_pt, level_number FROM QuestionEngTable"), "nutria|||0");
 }
 
 TEST_F(MigrationTest, AFailedStepChangesNothingAndIsTriedAgain)

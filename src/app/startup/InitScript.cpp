@@ -24,6 +24,7 @@
 #include "services/reminders/Notifications.h"
 #include "storage/DBController.h"
 #include "storage/DatabaseFiles.h"
+#include "storage/ProgressRepair.h"
 #include "storage/content/Localization.h"
 #include "storage/content/MapConfig.h"
 #include "storage/content/QuestionsConfig.h"
@@ -211,10 +212,7 @@ void InitScript::finishStartUp()
 {
     splash->hideSplash();
     WinManager::instance().ActiveCurrent();
-    if (const QString& setAside = DBController::Instance()->setAsideProgressPath(); !setAside.isEmpty()) {
-        TextPopUp::Push(localize("str_progress_set_aside_title"),
-                        localize("str_progress_set_aside_text", QFileInfo(setAside).fileName()));
-    }
+    tellOfProgressRepair();
     if (const QString& setAside = ServerEndpoint::instance().setAsideServerData(); !setAside.isEmpty()) {
         TextPopUp::Push(localize("str_server_reset_title"),
                         localize("str_server_reset_text", QFileInfo(setAside).fileName()));
@@ -225,6 +223,24 @@ void InitScript::finishStartUp()
     callAfter(1, Templates::unloadUnused);
     if (_sessionNumber <= lastEarlySession || TestDevice::DEV_BUILD())
         _times.writeTimes(_sessionNumber);
+}
+
+void InitScript::tellOfProgressRepair()
+{
+    const DBController& db = *DBController::Instance();
+    if (db.progressRepaired()) {
+        QStringList parts;
+        for (const QString& table : db.lostProgress()) {
+            if (const QString part = localize(ProgressRepair::partOf(table)); !parts.contains(part))
+                parts.append(part);
+        }
+        TextPopUp::Push(localize("str_progress_repaired_title"),
+                        parts.isEmpty() ? localize("str_progress_repaired_all_kept")
+                                        : localize("str_progress_repaired_text", parts.join(", ")));
+    } else if (const QString& setAside = db.setAsideProgressPath(); !setAside.isEmpty()) {
+        TextPopUp::Push(localize("str_progress_set_aside_title"),
+                        localize("str_progress_set_aside_text", QFileInfo(setAside).fileName()));
+    }
 }
 
 void InitScript::markGuarded(const QString& line, const char* failure)
@@ -244,6 +260,7 @@ void InitScript::showStartUpFailure()
         const QString text = Localization::LocalizeAnyhow(key);
         return text == key ? english : text;
     };
+    const QFileInfo progress(DBController::GetDatabasePath(DatabaseType::questionsDB_Main, PathType::Root));
     const QString reason = [&] {
         switch (DatabaseFiles::troubleOfDataFolder()) {
         case DatabaseFiles::FolderTrouble::NoSpace:
@@ -253,6 +270,16 @@ void InitScript::showStartUpFailure()
             return textOr("str_start_failed_folder",
                           "Tarvelo cannot save its files in its folder on this device. Check that the folder can be "
                           "written to, and open Tarvelo again.");
+        case DatabaseFiles::FolderTrouble::ProgressReadOnly:
+            return formatText(textOr("str_start_failed_progress_read_only",
+                                     "Tarvelo cannot write to the file with your progress, {0}. Allow writing to it, "
+                                     "and open Tarvelo again."),
+                              progress.fileName());
+        case DatabaseFiles::FolderTrouble::ProgressLinkBroken:
+            return formatText(textOr("str_start_failed_progress_link",
+                                     "The file with your progress, {0}, is a link to {1}, which is not there. Connect "
+                                     "the storage that holds it, and open Tarvelo again."),
+                              progress.fileName(), progress.symLinkTarget());
         case DatabaseFiles::FolderTrouble::None: break;
         }
         return textOr("str_start_failed_text", "Something went wrong while Tarvelo was getting ready. Open it again, "

@@ -25,6 +25,8 @@ private:
     void firstStart();
     void finishStartUp();
     /// A mark that must not stop the start-up when taking it fails.
+    /// Tells the learner what the start mended of the progress file, or that it could not be read.
+    void tellOfProgressRepair();
     void markGuarded(const QString& line, const char* failure);
     void showStartUpFailure();
 

@@ -126,11 +126,8 @@ QString Localization::DatabasePath()
     const QString copied = sw().getLocalVersion();
     Log::info("Localization load db, old version = {0} new version = {1}", copied, Application::version());
 
-    const bool outdated = !Utils::isVersionGreat(copied);
-    if (outdated && QFile::exists(path))
-        Log::info("Localization remove old db, old version = {0} new version = {1}", copied, Application::version());
     const DatabaseFiles::Renewal renewal =
-        DatabaseFiles::renew(DatabaseFiles::StringsFile, outdated, {LocalizedString::table().name()});
+        DatabaseFiles::renew(DatabaseFiles::StringsFile, {LocalizedString::table().name()});
     if (renewal.copied)
         sw().setLocalVersion(Application::version());
     return renewal.path;

@@ -43,8 +43,7 @@ int MapConfig::getNextLevelWithRank() const
 
 QString MapConfig::DatabasePath()
 {
-    const DatabaseFiles::Renewal renewal = DatabaseFiles::renew(
-        DatabaseFiles::MapFile, !Utils::isVersionGreat(sw().getMapVersion()), {Level::table().name()});
+    const DatabaseFiles::Renewal renewal = DatabaseFiles::renew(DatabaseFiles::MapFile, {Level::table().name()});
     if (renewal.copied)
         sw().setMapVersion(Application::version());
     return renewal.path;

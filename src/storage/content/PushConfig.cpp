@@ -17,8 +17,8 @@ std::vector<PushesEngTable> PushConfig::getAllPushesParam() const
 
 QString PushConfig::DatabasePath()
 {
-    const DatabaseFiles::Renewal renewal = DatabaseFiles::renew(
-        DatabaseFiles::RemindersFile, !Utils::isVersionGreat(sw().getPushVersion()), {PushesEngTable::table().name()});
+    const DatabaseFiles::Renewal renewal =
+        DatabaseFiles::renew(DatabaseFiles::RemindersFile, {PushesEngTable::table().name()});
     if (renewal.copied)
         sw().setPushVersion(Application::version());
     return renewal.path;

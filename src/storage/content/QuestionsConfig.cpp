@@ -51,14 +51,9 @@ bool QuestionsConfig::CopyQuestionsDB()
 {
     const QString stored = Preferences::getString(VersionKey, "0.0.0");
     const QString app = Application::version();
-    const bool outdated = Utils::Smaller(stored, app);
-    Log::info(outdated ? "CopyQuestionsDB | Smaller | currentDBVersion: {0}\nappVersion: {1}"
-                       : "CopyQuestionsDB | Smaller | no need copy\ncurrentDBVersion: {0}\nappVersion: {1}",
-              stored, app);
-
-    const DatabaseFiles::Renewal renewal =
-        DatabaseFiles::renew(DatabaseFiles::fileName(DatabaseType::Questions_Main), outdated,
-                             {Question::table().name(), DialogInfo::table().name()});
+    Log::info("CopyQuestionsDB | currentDBVersion: {0}\nappVersion: {1}", stored, app);
+    const DatabaseFiles::Renewal renewal = DatabaseFiles::renew(DatabaseFiles::fileName(DatabaseType::Questions_Main),
+                                                                {Question::table().name(), DialogInfo::table().name()});
     contentInUse() = renewal;
     if (!renewal.copied)
         return false;

@@ -23,6 +23,29 @@ constexpr auto HistoryWarning = "Database QuestionHistorys migrate";
 constexpr int FirstList = DBSpecLessonWorker::SpecLessonFirstNumber;
 /// The courses there were when lessons did not know theirs.
 constexpr int OldCourseCount = 6;
+/// The tables that earlier versions lacked. The steps make them, some with rows from elsewhere.
+const std::set<QString> TablesOfLaterVersions{"DateStates",        "ChallengeStatuses", "LessonProgreses",
+                                              "CourseOpenedInfos", "QuestionEngTable",  "DialogsProgress"};
+
+/// The tables of the current layout that the file lacks.
+std::set<QString> missingTables(orm::Connection& conn)
+{
+    std::set<QString> missing;
+    for (const orm::TableLayout* table : ProgressSchema::tables()) {
+        if (!conn.hasTable(table->name()))
+            missing.insert(table->name());
+    }
+    return missing;
+}
+
+/// A file whose word history has the newest column, or as many columns as this version's, was written by this
+/// version, so whatever it lacks has been lost.
+bool hasCurrentLayout(orm::Connection& conn)
+{
+    const std::vector<QString> columns = conn.columnNames(QuestionHistory::table().name());
+    return columns.size() >= QuestionHistory::table().columns().size() ||
+           std::ranges::find(columns, "liked") != columns.end();
+}
 
 template <class Record>
 std::vector<QString> columnsOf(orm::Connection& conn)
@@ -35,6 +58,14 @@ bool hasColumnAt(orm::Connection& conn, size_t position, QStringView name)
 {
     const std::vector<QString> columns = columnsOf<Record>(conn);
     return position < columns.size() && columns[position] == name;
+}
+
+/// Steps that fill a new column from an old one look for the new one by name: a file of this version that has lost some
+/// other column has as many columns as an old one.
+template <class Record>
+bool lacksColumn(orm::Connection& conn, QStringView name)
+{
+    return std::ranges::none_of(columnsOf<Record>(conn), [&](const QString& column) { return column == name; });
 }
 
 template <class Record>
@@ -82,19 +113,70 @@ void addMissingRows(orm::Connection& shipped, orm::Connection& progress, Key Rec
 
 DBMigrate::DBMigrate(orm::Connection& connection) : conn(connection) {}
 
-void DBMigrate::migrate()
+ProgressRepair::Losses DBMigrate::migrate(ProgressRepair::Losses lost)
 {
+    const bool current = hasCurrentLayout(conn);
+    const std::set<QString> missing = missingTables(conn);
+    ProgressSchema::withDurableWrites(conn, [&] {
+        lost.merge(createLostTables());
+        // The steps tell an earlier version's layout by its columns, and fill new columns from old ones. In a file of
+        // this version a missing column is a lost one, which the steps may need.
+        if (current) {
+            lost.merge(ProgressRepair::addMissingColumns(conn, lostColumns));
+            lost.insert(missing.begin(), missing.end());
+        }
+        keepUsedFileUsed(lost);
+    });
     if (DBSettingsWorker(conn).isFirstStart()) {
         Log::info("migrate_new_words_and_courses | (InitScript.Instance.FirstStart)");
         Preferences::setString(MergedVersionKey, Application::version());
-        return;
+        return lost;
     }
-    ProgressSchema::withDurableWrites(conn, [this] {
+    ProgressSchema::withDurableWrites(conn, [&] {
         migrateLayouts(OldContent::TakeWords);
-        migrate_new_words_and_courses();
+        // What the steps leave out of an earlier version's file is no loss to tell of.
+        if (ProgressRepair::Losses completed = ProgressRepair::addMissingColumns(conn, lostColumns); current)
+            lost.merge(completed);
+        migrate_new_words_and_courses(lost);
         // A rebuilt table has lost its indexes.
         ProgressSchema::createIndexes(conn);
     });
+    return lost;
+}
+
+ProgressRepair::Losses DBMigrate::createLostTables()
+{
+    ProgressRepair::Losses created;
+    for (const QString& table : missingTables(conn)) {
+        if (TablesOfLaterVersions.contains(table))
+            continue;
+        Log::error("DBMigrate | the progress file has no table {0}, which is made anew", table);
+        created.insert(table);
+    }
+    if (!created.empty())
+        ProgressSchema::createTables(conn, created);
+    return created;
+}
+
+void DBMigrate::keepUsedFileUsed(const ProgressRepair::Losses& lost)
+{
+    // Without its settings a file looks like a first start's, although it holds the learner's progress.
+    DBSettingsWorker settings(conn);
+    if (lost.contains(SettingsValue::table().name()) && settings.isFirstStart() && holdsProgress())
+        settings.setSessionNumber(1);
+}
+
+bool DBMigrate::holdsProgress()
+{
+    const auto any = [&](const char* sql) {
+        try {
+            return conn.scalar<bool>(sql);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    return any("SELECT 1 FROM QuestionHistorys WHERE QuestionAnswers>0 LIMIT 1") ||
+           any("SELECT 1 FROM LessonProgreses WHERE tryed<>0 LIMIT 1");
 }
 
 void DBMigrate::migrateReceivedSave()
@@ -175,14 +257,15 @@ void DBMigrate::migrate_4_3_12()
 void DBMigrate::migrate4_5_xx()
 {
     constexpr int OldColumnCount = 3;
-    if (std::ssize(columnsOf<ExamInfo>(conn)) == OldColumnCount)
+    if (std::ssize(columnsOf<ExamInfo>(conn)) == OldColumnCount && lacksColumn<ExamInfo>(conn, u"starsCount"))
         rebuild<ExamInfo>(conn, "Database ExamInfos 2 migrate", "UPDATE ExamInfos SET starsCount=3 WHERE complited=1");
 }
 
 void DBMigrate::migrateChallengeStatuses()
 {
     constexpr int OldColumnCount = 3;
-    if (std::ssize(columnsOf<ChallengeStatus>(conn)) == OldColumnCount)
+    if (std::ssize(columnsOf<ChallengeStatus>(conn)) == OldColumnCount &&
+        lacksColumn<ChallengeStatus>(conn, u"SendMessageShowed"))
         rebuild<ChallengeStatus>(conn, "Database ChallengeStatuses migrate",
                                  "UPDATE ChallengeStatuses SET SendMessageShowed=1 WHERE addFavoriteShowed=1");
 }
@@ -190,7 +273,8 @@ void DBMigrate::migrateChallengeStatuses()
 void DBMigrate::migrateQuestionHistorys()
 {
     constexpr int OldColumnCount = 33;
-    if (std::ssize(columnsOf<QuestionHistory>(conn)) <= OldColumnCount)
+    if (std::ssize(columnsOf<QuestionHistory>(conn)) <= OldColumnCount &&
+        lacksColumn<QuestionHistory>(conn, u"examenated2"))
         rebuild<QuestionHistory>(conn, HistoryWarning,
                                  "UPDATE QuestionHistorys SET examenated2=1, examenated3=1 WHERE examenated=1");
 }
@@ -214,10 +298,9 @@ void DBMigrate::migrateLessonProgreses()
 
 void DBMigrate::migrate_4_9_4()
 {
-    constexpr int LikedPosition = 34;
     if (Utils::isVersionGreat("4.9.4"))
         return;
-    if (!hasColumnAt<QuestionHistory>(conn, LikedPosition, u"liked"))
+    if (lacksColumn<QuestionHistory>(conn, u"liked"))
         rebuild<QuestionHistory>(conn, HistoryWarning, "UPDATE QuestionHistorys SET liked=0");
     fillRepetitionTimes();
     replaceWord("b3BlcmF0aW5nIHRoZWF0ZXI=", "b3BlcmF0aW5n");
@@ -237,24 +320,31 @@ void DBMigrate::migrate_add_portuguese_columns()
         conn.executeScript("ALTER TABLE QuestionEngTable ADD sentence_pt VARCHAR(256)");
 }
 
-void DBMigrate::migrate_new_words_and_courses()
+void DBMigrate::migrate_new_words_and_courses(const ProgressRepair::Losses& lost)
 {
     const QString merged = Preferences::getString(MergedVersionKey, "0.0.0");
     const QString app = Application::version();
-    if (!Utils::Smaller(merged, app)) {
+    const bool newer = Utils::Smaller(merged, app);
+    if (!newer && lost.empty()) {
         Log::info("migrate_new_words_and_courses | no need | appVersion: {0} | currentDBVersion: {1}", app, merged);
         return;
     }
 
     connectToTempQuestionsDB();
-    conn.transaction([this] {
+    conn.execute("ATTACH DATABASE ? AS shipped",
+                 DBController::GetDatabasePath(DatabaseType::questionsDB_Migration, PathType::Root));
+    conn.transaction([&] {
+        ProgressRepair::fillLostColumns(conn, "shipped", lostColumns);
         addMissingRows(connInBuild, conn, &QuestionHistory::QuestionId, "Lessons");
         addMissingRows(connInBuild, conn, &LessonProgres::lessonNumber, "Progresses");
         addMissingRows(connInBuild, conn, &ExamInfo::number, "Exams");
+        ProgressRepair::fillFromShipped(conn, connInBuild, lost);
         // The next start would do this for the new lessons otherwise.
         fillRepetitionTimes();
     });
-    Preferences::setString(MergedVersionKey, app);
+    conn.execute("DETACH DATABASE shipped");
+    if (newer)
+        Preferences::setString(MergedVersionKey, app);
     disconnectFromTempQuestionsDB();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/ProgressRepair.h"
 #include "storage/orm/Connection.h"
 
 /// Brings a progress file of any age up to the current layout, and adds the rows that a newer shipped file has.
@@ -10,8 +11,10 @@ class DBMigrate {
 public:
     explicit DBMigrate(orm::Connection& connection);
 
-    /// Migrates the learner's own file. An error ends the sequence and is thrown on.
-    void migrate();
+    /// Migrates the learner's own file, and mends the tables and columns that it lacks. An error ends the sequence and
+    /// is thrown on. `lost` names tables that lost rows before; the shipped rows that they lack are added. Yields the
+    /// tables that lost rows or values, these included.
+    ProgressRepair::Losses migrate(ProgressRepair::Losses lost = {});
     /// Migrates a file from another device, on which this device's content file and preferences have no bearing.
     void migrateReceivedSave();
 
@@ -38,8 +41,14 @@ private:
     /// Words can be liked, every lesson has a repetition time, and two words were replaced.
     void migrate_4_9_4();
     void migrate_add_portuguese_columns();
-    /// Once for every version of the app, adds the shipped rows that the file lacks. The learner's rows always win.
-    void migrate_new_words_and_courses();
+    /// Once for every version of the app, and after a repair, adds the shipped rows that the file lacks. The learner's
+    /// rows always win. Of the tables in `lost`, those left empty take all the shipped rows.
+    void migrate_new_words_and_courses(const ProgressRepair::Losses& lost);
+    /// Makes the tables that every version has had, and that the steps need, when they are missing.
+    ProgressRepair::Losses createLostTables();
+    /// Whether the file holds any answer or lesson run.
+    bool holdsProgress();
+    void keepUsedFileUsed(const ProgressRepair::Losses& lost);
 
     void fillRepetitionTimes();
     /// The new word starts from nothing, in the old one's lesson.
@@ -50,4 +59,6 @@ private:
     orm::Connection& conn;
     /// A copy of the shipped progress file, open only during the merge.
     orm::Connection connInBuild;
+    /// The columns that were made anew, which take the shipped rows' values.
+    ProgressRepair::LostColumns lostColumns;
 };

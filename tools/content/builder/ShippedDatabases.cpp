@@ -5,6 +5,10 @@
 #include "storage/ProgressSchema.h"
 #include "storage/records/LocalizedString.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <cstring>
 #include <filesystem>
 
 namespace content {
@@ -13,15 +17,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Whether the app keeps a copy of the file in its writable folder, which it renews when the stamp differs.
+enum class Stamp { None, OfContent };
+
+/// A number that differs between two files of different content, for the app to tell an outdated copy by.
+int stampOfContent(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    const QByteArray hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    int stamp = 0;
+    std::memcpy(&stamp, hash.constData(), sizeof stamp);
+    // Zero is what a file without a stamp reads.
+    return stamp == 0 ? 1 : stamp;
+}
+
 /// Builds the file aside, so that an interrupted build leaves nothing that looks up to date.
-void writeDatabase(const fs::path& path, const std::function<void(orm::Connection&)>& fill)
+void writeDatabase(const fs::path& path, const std::function<void(orm::Connection&)>& fill, Stamp stamp = Stamp::None)
 {
     const fs::path unfinished = fs::path(path) += ".tmp";
     fs::remove(unfinished);
-    orm::Connection conn(QString::fromStdString(unfinished));
-    ProgressSchema::useFastWrites(conn);
-    conn.transaction([&] { fill(conn); });
-    conn.close();
+    const QString unfinishedPath = QString::fromStdString(unfinished);
+    {
+        orm::Connection conn(unfinishedPath);
+        ProgressSchema::useFastWrites(conn);
+        conn.transaction([&] { fill(conn); });
+    }
+    if (stamp == Stamp::OfContent) {
+        const int content = stampOfContent(unfinishedPath);
+        orm::Connection(unfinishedPath).executeScript("PRAGMA user_version = " + std::to_string(content));
+    }
     fs::rename(unfinished, path);
 }
 
@@ -90,10 +116,15 @@ void writeShippedDatabases(const Sources& sources, const QString& outputDir)
     const fs::path folder = outputDir.toStdString();
     fs::create_directories(folder);
     writeDatabase(folder / "questionsDB.db3", [&](orm::Connection& conn) { fillProgress(conn, sources.words); });
-    writeDatabase(folder / "Questions.db3", [&](orm::Connection& conn) { fillWordsAndDialogs(conn, sources); });
-    writeDatabase(folder / "Lines.db3", [&](orm::Connection& conn) { fillStrings(conn, sources.strings); });
-    writeDatabase(folder / "map_config.db3", [&](orm::Connection& conn) { addTable(conn, sources.levels); });
-    writeDatabase(folder / "push_config.db3", [&](orm::Connection& conn) { addTable(conn, sources.reminders); });
+    writeDatabase(
+        folder / "Questions.db3", [&](orm::Connection& conn) { fillWordsAndDialogs(conn, sources); }, Stamp::OfContent);
+    writeDatabase(
+        folder / "Lines.db3", [&](orm::Connection& conn) { fillStrings(conn, sources.strings); }, Stamp::OfContent);
+    writeDatabase(
+        folder / "map_config.db3", [&](orm::Connection& conn) { addTable(conn, sources.levels); }, Stamp::OfContent);
+    writeDatabase(
+        folder / "push_config.db3", [&](orm::Connection& conn) { addTable(conn, sources.reminders); },
+        Stamp::OfContent);
 }
 
 } // namespace content

@@ -140,3 +140,21 @@ PICTURE(TermsPage)
     app.start();
     WinManager::ShowTerms();
 }
+
+PICTURE(ProgressLinkBroken)
+{
+    // The progress file is a link to a memory card that has been taken out.
+    const QString progress = app.options.dataFolder + "/questionsDB.db3";
+    QFile::remove(progress);
+    QFile::link("/media/card/Tarvelo/questionsDB.db3", progress);
+    app.launch();
+    app.runFor(0.5);
+}
+
+PICTURE(ProgressRepaired)
+{
+    app.start();
+    const QStringList parts{localize("str_progress_part_words"), localize("str_progress_part_lessons"),
+                            localize("str_progress_part_duels")};
+    TextPopUp::Push(localize("str_progress_repaired_title"), localize("str_progress_repaired_text", parts.join(", ")));
+}
