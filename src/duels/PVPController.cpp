@@ -191,7 +191,7 @@ void PVPController::ShowNewResults()
         return;
     for (const ChallengePtr& match : instance().getPastChallenges()) {
         if (!challengeWorker().isChellengeViewed(match->id))
-            PvpResult::present(match->id, true);
+            PvpResult::present(match->id);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "duels/DuelSetup.h"
 #include "duels/PVPController.h"
 #include "duels/bot/Bot.h"
+#include "duels/matchmaking/ServerMessagePopup.h"
 #include "duels/rating/PvpRaiting.h"
 #include "duels/result/DuelStat.h"
 #include "duels/result/PvpResult.h"
@@ -108,6 +109,33 @@ TEST_F(DuelResultTest, AWinThatShowsByItselfWaitsForTheNewPlaceFromTheServer)
     app.settle();
     ASSERT_NE(sw().getOnlineRaitingPos(), 3) << "the server has told the place";
     EXPECT_EQ(app.text("PvpResult/newRaitingValue"), "+" + toText(10 - sw().getOnlineRaitingPos()));
+}
+
+TEST_F(DuelResultTest, AWinOpenedFromANoticeOrTheHubAlsoWaitsForTheNewPlaceFromTheServer)
+{
+    // The duel was won on another device, or by the opponent's last move: the place kept here is from before.
+    for (const bool fromNotice : {true, false}) {
+        SCOPED_TRACE(fromNotice ? "from the notice" : "from the hub's row");
+        sw().setOnlineRaitingPos(3);
+        const ChallengePtr duel = finishedDuel(stranger("Марина"), TurnPlayer1Win);
+        WinManager::instance().ActiveCurrent();
+        app.settle();
+        challengeWorker().setChellengeViewed(duel->id, false);
+        // The hub holds duel notices back; the profile, for one, does not.
+        if (fromNotice) {
+            UIManager::Show(WindowType::WindowTypeProfile);
+            ServerMessagePopup::push(duel->serverId, "Победа", "Марина проиграла", ServMessType::PVPEvent, 0);
+        }
+        app.settle();
+        app.tap(fromNotice ? "ServerMessagePopup/goToButton" : "rowButton");
+        ASSERT_EQ(app.currentWindow(), "PvpResult");
+        EXPECT_NE(sw().getOnlineRaitingPos(), 3) << "the server has told the place";
+        EXPECT_EQ(app.text("PvpResult/newRaitingValue"), "+" + toText(10 - sw().getOnlineRaitingPos()));
+        app.tap("PvpResult/okButton");
+        while (app.currentWindow() != "pvpChallengeWin")
+            app.back();
+        PVPController::instance().RemoveChallenge(duel->serverId);
+    }
 }
 
 TEST_F(DuelResultTest, ClosingAWinOpensTheLeaderboardALossOnlyTakesAnOpenOneAwayARevengeChallengesAgain)

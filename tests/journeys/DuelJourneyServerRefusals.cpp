@@ -1,6 +1,7 @@
-// A learner plays online duels against a game server that goes away, forgets a duel or holds a newer copy of it.
-// The opponents act through the app's own client under their user ids. The challenger who withdraws and the learner's
-// second device are second apps: this test program again, running as a child process.
+// A learner plays online duels against a game server that goes away, forgets a duel or holds a newer copy of it, and
+// wins one after a player above them has left. The opponents act through the app's own client under their user ids.
+// The challenger who withdraws and the learner's second device are second apps: this test program again, running as a
+// child process.
 
 #include "duels/DuelSetup.h"
 #include "duels/PVPController.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr auto withdrawalVariable = "TARVELO_WITHDRAWING_PEER";
 /// The same for the learner's second device.
 constexpr auto secondDeviceVariable = "TARVELO_SECOND_DEVICE";
+/// The same for the learner's second device that looks at a duel won on the first.
+constexpr auto resultDeviceVariable = "TARVELO_RESULT_DEVICE";
 
 void writeFile(const QString& path, const QByteArray& content = {})
 {
@@ -127,6 +130,15 @@ protected:
         return *result;
     }
 
+    /// The duel place that the server tells, which the app then keeps.
+    int placeFromServer()
+    {
+        bool answered = false;
+        ServerConnector::UpdatePvpPos([&](WWWError) { answered = true; });
+        app.runUntil([&] { return answered; });
+        return sw().getOnlineRaitingPos();
+    }
+
     /// Runs `action` with the server user id of someone else on this device, who then acts on the server.
     template <class Action>
     void as(int serverId, Action action)
@@ -201,6 +213,42 @@ protected:
         opponentMoves(opponent, duel);
         app.runUntil([&] { return duel->isIDeffence(); });
         return {opponent, duel};
+    }
+
+    /// The player deletes their account.
+    void deletePlayer(int serverId)
+    {
+        as(serverId, [&] {
+            bool deleted = false;
+            WebLoader::sendRequestDelete(ServerConnector::url() + "/users/" + QString::number(serverId),
+                                         [&](const WebReply&) { deleted = true; });
+            app.runUntil([&] { return deleted; });
+        });
+    }
+
+    /// The opponent builds a tower next to the learner's cells that one more right answer takes, and the learner's
+    /// app hears of it.
+    void towerAboutToFall(const UserInfo& opponent, const ChallengePtr& duel)
+    {
+        as(opponent.serverId, [&] {
+            ChallengesInfo copy = stored(duel->serverId);
+            MapElementInfo& tower = copy.mapElements[1][3];
+            tower.state = MapElemState::MapElemTower;
+            tower.towerAtaks = 5;
+            copy.turnPlayer2 += 1;
+            ASSERT_EQ(store(copy), WWWError::None);
+        });
+        PVPController::instance().UpdateChallenges();
+        app.runUntil([&] { return duel->mapElements[1][3].isTower(); });
+        app.settle();
+    }
+
+    void attackTower()
+    {
+        app.tap("pvpWin/cell13");
+        app.tap("TwoBtnPopUp/firstButton");
+        player.finishSeries();
+        app.runFor(1);
     }
 
     void openBoard(const ChallengePtr& duel)
@@ -288,25 +336,7 @@ TEST_F(DuelJourneyServerRefusals, AMoveTheServerDidNotTakeStaysToBePlayedAgainAn
     EXPECT_EQ(app.text("pvpWin/titleLabel"), localize("str_pvp_yourTurn"));
     EXPECT_EQ(stored(duel->serverId).turnPlayer1, 1);
 
-    // A tower of the opponent's, next to the learner's cells, falls to one more right answer.
-    as(opponent.serverId, [&] {
-        ChallengesInfo copy = stored(duel->serverId);
-        MapElementInfo& tower = copy.mapElements[1][3];
-        tower.state = MapElemState::MapElemTower;
-        tower.towerAtaks = 5;
-        copy.turnPlayer2 += 1;
-        ASSERT_EQ(store(copy), WWWError::None);
-    });
-    PVPController::instance().UpdateChallenges();
-    app.runUntil([&] { return duel->mapElements[1][3].isTower(); });
-    app.settle();
-
-    const auto attackTower = [&] {
-        app.tap("pvpWin/cell13");
-        app.tap("TwoBtnPopUp/firstButton");
-        player.finishSeries();
-        app.runFor(1);
-    };
+    towerAboutToFall(opponent, duel);
     server->stop();
     attackTower();
     dismissConnectionProblem();
@@ -355,12 +385,7 @@ TEST_F(DuelJourneyServerRefusals, AWithdrawnChallengeLeavesAtTheNextFetchAndADue
     // An opponent deletes their account while the learner is to move.
     auto [opponent, duel] = duelAwaitingDefence("Bruno");
     openBoard(duel);
-    as(opponent.serverId, [&] {
-        bool deleted = false;
-        WebLoader::sendRequestDelete(ServerConnector::url() + "/users/" + QString::number(opponent.serverId),
-                                     [&](const WebReply&) { deleted = true; });
-        app.runUntil([&] { return deleted; });
-    });
+    deletePlayer(opponent.serverId);
     playMove(*duel);
     expectPopUp("str_pvp_duel", "str_pvp_advice_over");
     EXPECT_EQ(app.currentWindow(), "pvpChallengeWin");
@@ -498,6 +523,80 @@ CHILD_TEST(DuelJourneySecondDevice, DefendsOnAStaleBoard, secondDeviceVariable)
     EXPECT_EQ(app.currentWindow(), "pvpWin");
     writeFile(folder + "/title", app.text("pvpWin/titleLabel").toUtf8());
     writeFile(folder + "/played", duel->ToString().toUtf8());
+
+    ASSERT_TRUE(waitForFile(app, folder + "/stop"));
+    app.quit();
+    EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
+}
+
+TEST_F(DuelJourneyServerRefusals, AWinShowsThePlacesGainedAlikeOnBothDevicesAfterAPlayerAboveHasLeft)
+{
+    // Two players stand above the learner, who has no points yet.
+    const UserInfo leaving = DuelSetup::registerPlayer(app, "Ана");
+    const UserInfo above = DuelSetup::registerPlayer(app, "Óscar");
+    const auto givePoints = [&](const UserInfo& player, int points) {
+        as(player.serverId, [&] {
+            std::optional<WWWError> result;
+            ServerConnector::addPvpScore(points, [&](WWWError error) { result = error; });
+            app.runUntil([&] { return result.has_value(); });
+            ASSERT_EQ(*result, WWWError::None);
+        });
+    };
+    givePoints(leaving, 500);
+    // Fewer than the 100 of a fallen tower.
+    givePoints(above, 50);
+    ASSERT_EQ(placeFromServer(), 3);
+    auto [opponent, duel] = duelAwaitingDefence("Марина");
+    openBoard(duel);
+    playMove(*duel);
+
+    // The player at the top leaves while the duel runs, and this device does not hear of it: the learner is second.
+    deletePlayer(leaving.serverId);
+    ASSERT_EQ(sw().getOnlineRaitingPos(), 3);
+    // Meanwhile the learner's second device, under the same player, waits in the hub.
+    meetInFolder();
+    const SecondApp secondDevice(resultDeviceVariable, serverFolder, "DuelJourneyResultDevice.*");
+    ASSERT_TRUE(waitForFile(app, serverFolder + "/ready")) << "the second device did not come";
+
+    // The fallen tower lifts the learner past the one above, from second place to first.
+    towerAboutToFall(opponent, duel);
+    attackTower();
+    app.waitFor("PvpResult");
+    ASSERT_TRUE(duel->isWin());
+    EXPECT_EQ(sw().getOnlineRaitingPos(), 1);
+    EXPECT_EQ(app.text("PvpResult/newRaitingValue"), "+1");
+    writeFile(serverFolder + "/won");
+    ASSERT_TRUE(waitForFile(app, serverFolder + "/shown")) << "the second device showed no result";
+    EXPECT_EQ(GameServer::readFile(serverFolder + "/shown"), "+1") << "on the second device";
+}
+
+/// The learner's second device in the journey above, under the same server user: it waits in the hub while the duel
+/// is won on the other device, comes back to the foreground, and shows the result in whichever way it comes.
+CHILD_TEST(DuelJourneyResultDevice, ShowsTheDuelWonElsewhere, resultDeviceVariable)
+{
+    const QString folder = qEnvironmentVariable(resultDeviceVariable);
+    const int learner = GameServer::readFile(folder + "/learner.id").toInt();
+    AppDriver app;
+    enterHubAs(app, folder, "Лена", [learner] { sw().setServerUserId(learner); });
+    const auto onlyDuel = [] {
+        const auto& duels = PVPController::instance().getAllChallenges();
+        return duels.size() == 1 ? duels.front() : nullptr;
+    };
+    app.runUntil([&] { return bool(onlyDuel()); });
+    app.runFor(1);
+    writeFile(folder + "/ready");
+
+    ASSERT_TRUE(waitForFile(app, folder + "/won"));
+    app.setFocused(false);
+    app.setFocused(true);
+    app.runUntil([&] { return onlyDuel() && !onlyDuel()->isCurrent(); });
+    app.settle();
+    // By itself, or from the duel's row in the hub.
+    if (app.currentWindow() != "PvpResult")
+        app.tapText("Марина");
+    app.waitFor("PvpResult");
+    app.runUntil([&] { return !app.text("PvpResult/newRaitingValue").isEmpty(); });
+    writeFile(folder + "/shown", app.text("PvpResult/newRaitingValue").toUtf8());
 
     ASSERT_TRUE(waitForFile(app, folder + "/stop"));
     app.quit();

@@ -213,7 +213,7 @@ void PvpChellingeWin::ChallengesShowResultClick(int challengeId)
     if (!duel)
         rebuildLists();
     else if (!challengeWorker().isChellengeViewed(duel->id))
-        PvpResult::present(duel->id, false);
+        PvpResult::present(duel->id);
     else if (!favoritesWorker().isAllreadyInFavorites(duel->enemyId()))
         AddFavoritePopup::push()->setUserInfo(duel->getEnemyUser());
 }

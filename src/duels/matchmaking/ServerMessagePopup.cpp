@@ -29,7 +29,7 @@ void ServerMessagePopup::goToClicked()
     const ChallengePtr duel = buttleId > 0 ? PVPController::instance().getChallengeByServerId(buttleId) : nullptr;
     if (duel && !duel->isCurrent()) {
         // Before closing, or the uncovered window would show the same result once more.
-        PvpResult::present(duel->id, false);
+        PvpResult::present(duel->id);
         return close();
     }
     close();

@@ -44,12 +44,12 @@ void updateLeaderboard(const ChallengesInfo& match)
 
 } // namespace
 
-void PvpResult::present(const QString& localId, bool needLoadRealPos)
+void PvpResult::present(const QString& localId)
 {
     if (!PVPController::instance().getChallengeById(localId))
         return;
     challengeWorker().setChellengeViewed(localId, true);
-    push()->setChallenge(localId, needLoadRealPos);
+    push()->setChallenge(localId, true);
 }
 
 Ref<PvpResult> PvpResult::push()

@@ -8,8 +8,10 @@
 /// How a duel or a rating battle ended, with the words that it asked and the offer of a rematch.
 class PvpResult : public Popup {
 public:
-    /// Marks the match as seen and shows its result. Nothing is shown for one that is not in the list.
-    static void present(const QString& localId, bool needLoadRealPos);
+    /// Marks the match as seen and shows its result. Nothing is shown for one that is not in the list. It may have
+    /// ended on another device or by the opponent's move, after the place stored here: a win shows the places gained
+    /// once the server has told the new one.
+    static void present(const QString& localId);
 
     static Ref<PvpResult> push();
     /// With `needLoadRealPos` the places gained are shown once the server has told the new position.

@@ -195,6 +195,10 @@ void QuestionSireesManager::StartPVPSession(const QString& challengeId, int ques
     } else {
         questions = hardestWords(cell.diff(), questionCount);
     }
+    // The move writes the learner's place into the duel, and a win counts the places gained from there. The stored
+    // place may be long out of date, as when a player above has left meanwhile: it is asked afresh while the
+    // questions run.
+    ServerConnector::UpdatePvpPos();
     begin();
 }
 
