@@ -43,6 +43,7 @@ TEST_F(BackendKeeping, AnOlderDatabaseIsUpgradedInPlace)
 {
     const int ana = post("/users/register-by-email", {{"email", "ana@example.org"}, {"password", "otter12"}}).id();
     server.reset();
+    withoutBoardCounts(options.dataDir / "server.db3");
     {
         SQLite::Database older((options.dataDir / "server.db3").string(), SQLite::OPEN_READWRITE);
         older.exec(

@@ -26,6 +26,27 @@ constexpr int courses = 3;
 // Enough for an asker below the duel board's leaders and their neighbours.
 constexpr int players = 64;
 
+/// Every row of every table, in a stable order, as text.
+std::map<std::string, std::vector<std::string>> everyRow(const std::filesystem::path& file)
+{
+    SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+    std::map<std::string, std::vector<std::string>> tables;
+    SQLite::Statement names(database, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (names.executeStep()) {
+        const std::string table = names.getColumn(0).getString();
+        std::vector<std::string>& rows = tables[table];
+        SQLite::Statement row(database, "SELECT * FROM \"" + table + '"');
+        while (row.executeStep()) {
+            std::string text;
+            for (int column = 0; column < row.getColumnCount(); ++column)
+                text += (row.getColumn(column).isNull() ? "null" : row.getColumn(column).getString()) + '|';
+            rows.push_back(text);
+        }
+        std::ranges::sort(rows);
+    }
+    return tables;
+}
+
 std::string withParts(std::string sql, const std::string& order, const std::string& filter)
 {
     sql.replace(sql.find("%ORDER%"), 7, order);
@@ -50,23 +71,51 @@ protected:
         const auto below = [&random](int bound) { return static_cast<int>(random() % bound); };
         for (int player = 1; player <= players; ++player) {
             const std::string name = below(8) == 0 ? "" : at("Player ", player);
-            post("/users", {{"player_name", name}, {"course", 1 + below(courses)}, {"learned_words", player}});
+            const int course = 1 + below(courses);
+            moveToEnd(post("/users", {{"player_name", name}, {"course", course}, {"learned_words", player}}).id(),
+                      course);
             letPass(std::chrono::seconds(below(2)));
         }
         for (int step = 0; step < 2 * players; ++step) {
             const int id = 1 + below(players);
+            const int other = 1 + below(players);
+            const int course = 1 + below(courses);
             switch (below(10)) {
-            case 0: put(at("/users/", id), {{"course", 1 + below(courses)}}); break;
+            case 0:
+                if (put(at("/users/", id), {{"course", course}}).status == 200 && _courseOf[id] != course)
+                    moveToEnd(id, course);
+                break;
             case 1: put(at("/users/", id), {{"player_name", below(3) == 0 ? "" : "Renamed"}}); break;
-            case 2: post("/battles", ratingBattle(id, 1 + below(players))); break;
+            case 2:
+                if (post("/battles", ratingBattle(id, other)).status == 201)
+                    overtake(id, other);
+                break;
             case 3:
-                if (below(4) == 0)
-                    call("DELETE", at("/users/", id));
+                if (below(4) == 0 && call("DELETE", at("/users/", id)).status == 200)
+                    moveToEnd(id, 1);
                 break;
             default: post(at(at("/users/increase-score/", id) + "/score/", 5 * below(3)));
             }
             letPass(std::chrono::seconds(below(2)));
         }
+    }
+
+    /// A player who enters a course, or comes back deleted, starts in its last place.
+    void moveToEnd(int id, int course)
+    {
+        std::erase(_courseOrder[_courseOf[id]], id);
+        _courseOf[id] = course;
+        _courseOrder[course].push_back(id);
+    }
+
+    /// The winner of a rating battle takes the loser's place in their course, and those between move down.
+    void overtake(int winner, int loser)
+    {
+        std::vector<int>& order = _courseOrder[_courseOf[winner]];
+        const auto loserAt = std::ranges::find(order, loser);
+        const auto winnerAt = std::ranges::find(order, winner);
+        if (loserAt < winnerAt)
+            std::rotate(loserAt, winnerAt, winnerAt + 1);
     }
 
     std::vector<std::pair<int, int>> placesBy(const std::string& sql, int asker, int leaders, int course = 0)
@@ -115,6 +164,14 @@ protected:
         const std::string duelBoard = withParts(boardRule, "score DESC, id", "TRUE");
         const std::string courseBoard = withParts(boardRule, "rung", "course = ?3");
         _profiles.clear();
+        for (const auto& [course, order] : _courseOrder) {
+            SQLite::Statement ids(database(), "SELECT id FROM users WHERE course = ? ORDER BY rung");
+            ids.bind(1, course);
+            std::vector<int> stored;
+            while (ids.executeStep())
+                stored.push_back(ids.getColumn(0).getInt());
+            EXPECT_EQ(stored, order) << "course " << course;
+        }
         for (int asker = 1; asker <= players + 1; ++asker) {
             SCOPED_TRACE(at("asker ", asker));
             EXPECT_EQ(get(at("/users/online-enemies-list/", asker)).json(),
@@ -141,12 +198,48 @@ protected:
 private:
     std::optional<SQLite::Database> _database;
     std::map<int, Json> _profiles;
+    /// Who stands in each course, everyone in order, named or not.
+    std::map<int, std::vector<int>> _courseOrder;
+    std::map<int, int> _courseOf;
 };
 
 TEST_F(BackendRankings, EveryBoardAndPlaceFollowsTheRulesThroughTiesAndChanges)
 {
     makePlayers(1);
     expectBoardsAsTheRulesHaveThem();
+}
+
+TEST_F(BackendRankings, AServerOfTheEarlierSchemaKeepsEveryRowAndPlacesItsPlayers)
+{
+    makePlayers(4);
+    moveToEnd(post("/users/register-by-email", {{"email", "ana@example.org"}, {"password", "otter12"}}).id(), 1);
+    put("/users/generate-email-recovery-code", {{"email", "ana@example.org"}});
+    chat(1, 2, "Привет");
+    uploadSave(3, "save", 12);
+    uploadTransfer(4, "transfer");
+    post("/battles", ratingBattle(5, 6));
+    server.reset();
+    const std::filesystem::path file = options.dataDir / "server.db3";
+    withoutBoardCounts(file);
+    {
+        // Players written straight into the table, as a busy server would hold them.
+        SQLite::Database older(file.string(), SQLite::OPEN_READWRITE);
+        older.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600)"
+                   " INSERT INTO users (name, score, course, rung, last_seen)"
+                   " SELECT 'Straight ' || i, i % 4 * 5, 1 + i % 3, 1000 + i, 1709647629 + i % 7 FROM n");
+        SQLite::Statement straight(older, "SELECT id, course FROM users WHERE rung >= 1000 ORDER BY rung");
+        while (straight.executeStep())
+            moveToEnd(straight.getColumn(0).getInt(), straight.getColumn(1).getInt());
+    }
+    const auto before = everyRow(file);
+
+    restart();
+    expectBoardsAsTheRulesHaveThem();
+    server.reset();
+    const auto after = everyRow(file);
+    for (const auto& [table, rows] : before)
+        EXPECT_EQ(after.at(table), rows) << table;
+    EXPECT_GT(after.at("duel_counts").size(), 0u);
 }
 
 TEST_F(BackendRankings, ARandomOpponentIsANamedPlayerAmongThoseSeenLast)

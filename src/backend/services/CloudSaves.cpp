@@ -24,8 +24,8 @@ SQLite::Statement rowOfSave(Database& database, const std::string& columns, int 
 CloudSaves::CloudSaves(Router& router, Database& database) : _database(database), _players(database)
 {
     router.add("POST /saves/upload/{n}", this, &CloudSaves::upload, Router::Kind::Upload);
-    router.add("GET /saves/meta/{n}", this, &CloudSaves::describe);
-    router.add("GET /saves/download/{n}", this, &CloudSaves::download);
+    router.add("GET /saves/meta/{n}", this, &CloudSaves::describe, Router::Kind::ReadOnly);
+    router.add("GET /saves/download/{n}", this, &CloudSaves::download, Router::Kind::ReadOnly);
 }
 
 Reply CloudSaves::upload(const Request& request)

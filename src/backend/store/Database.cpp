@@ -1,15 +1,18 @@
 #include "backend/store/Database.h"
 
 #include "backend/Secrets.h"
+#include "backend/store/Leaderboard.h"
 
 #include <array>
 
 namespace backend {
 namespace {
 
-constexpr int schemaVersion = 3;
+constexpr int schemaVersion = 4;
 constexpr int busyTimeoutMilliseconds = 2000;
 constexpr std::size_t identityLength = 24;
+/// Each reading connection's own cache, in KiB: enough for the upper pages of the users' indexes.
+constexpr int readerCacheKibibytes = 2048;
 
 // Apps remember user, battle and message ids, so AUTOINCREMENT keeps those from being given out twice.
 constexpr const char* schema = R"(
@@ -114,16 +117,23 @@ CREATE TABLE reports (
 )";
 
 /// What turns the tables of each older version into those of the next, from version 1 on.
-constexpr std::array<const char*, schemaVersion - 1> upgrades{
-    "ALTER TABLE reset_codes ADD COLUMN requester TEXT",
-    "CREATE TABLE known_addresses (user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE, address TEXT NOT NULL,"
-    " last_seen INTEGER NOT NULL, PRIMARY KEY (user_id, address)) WITHOUT ROWID",
-};
+std::array<std::string, schemaVersion - 1> upgrades()
+{
+    return {
+        "ALTER TABLE reset_codes ADD COLUMN requester TEXT",
+        "CREATE TABLE known_addresses (user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,"
+        " address TEXT NOT NULL, last_seen INTEGER NOT NULL, PRIMARY KEY (user_id, address)) WITHOUT ROWID",
+        Leaderboard::tables() + Leaderboard::countExisting(),
+    };
+}
 
 } // namespace
 
+thread_local SQLite::Database* Database::_current = nullptr;
+
 Database::Database(const std::filesystem::path& file, Clock clock)
-    : _clock(std::move(clock)),
+    : _file(file),
+      _clock(std::move(clock)),
       _connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMilliseconds)
 {
     // Before anything is written: SQLite gives its side files the permissions of this one.
@@ -135,8 +145,9 @@ Database::Database(const std::filesystem::path& file, Clock clock)
         createTables();
     else if (version < schemaVersion)
         upgradeTables(version);
-    _connection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON;"
-                     "PRAGMA cache_size = -512");
+    // Readers go on beside the one writer only with the write-ahead log, which a folder of long ago may lack.
+    _connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
+                     "PRAGMA secure_delete = ON; PRAGMA cache_size = -512");
     _identity = _connection.execAndGet("SELECT identity FROM server").getString();
 }
 
@@ -145,11 +156,38 @@ std::int64_t Database::now() const
     return std::chrono::floor<std::chrono::seconds>(_clock()).time_since_epoch().count();
 }
 
+SQLite::Database& Database::current()
+{
+    return _current ? *_current : _connection;
+}
+
+Database::Reader::Reader(Database& database) : _database(database)
+{
+    {
+        const std::scoped_lock lock(database._readersMutex);
+        if (!database._freeReaders.empty()) {
+            _connection = std::move(database._freeReaders.back());
+            database._freeReaders.pop_back();
+            return;
+        }
+    }
+    _connection =
+        std::make_unique<SQLite::Database>(database._file.string(), SQLite::OPEN_READONLY, busyTimeoutMilliseconds);
+    _connection->exec("PRAGMA cache_size = " + std::to_string(-readerCacheKibibytes));
+}
+
+Database::Reader::~Reader()
+{
+    const std::scoped_lock lock(_database._readersMutex);
+    _database._freeReaders.push_back(std::move(_connection));
+}
+
 void Database::upgradeTables(int fromVersion)
 {
     transact([&] {
+        const auto steps = upgrades();
         for (int version = fromVersion; version < schemaVersion; ++version)
-            _connection.exec(upgrades.at(version - 1));
+            _connection.exec(steps.at(version - 1));
         return _connection.exec("PRAGMA user_version = " + std::to_string(schemaVersion));
     });
 }
@@ -160,6 +198,7 @@ void Database::createTables()
     _connection.exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL");
     transact([this] {
         _connection.exec(schema);
+        _connection.exec(Leaderboard::tables());
         _connection.exec("PRAGMA user_version = " + std::to_string(schemaVersion));
         return run("INSERT INTO server (identity) VALUES (?)", randomText(identityLength));
     });
