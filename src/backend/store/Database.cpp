@@ -145,6 +145,8 @@ Database::Database(const std::filesystem::path& file, Clock clock)
         createTables();
     else if (version < schemaVersion)
         upgradeTables(version);
+    // An upgrade may have written much of the file into the log; the log need not keep that size.
+    _connection.exec("PRAGMA wal_checkpoint(TRUNCATE)");
     // Readers go on beside the one writer only with the write-ahead log, which a folder of long ago may lack.
     _connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
                      "PRAGMA secure_delete = ON; PRAGMA cache_size = -512");

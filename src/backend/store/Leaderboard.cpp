@@ -76,11 +76,11 @@ std::string countExistingIn(const std::string& table, const std::string& groupCo
     return sql;
 }
 
-Json listed(const std::map<int, Json>& board)
+Json listed(std::map<int, Json>& board)
 {
     Json players = Json::array();
-    for (const auto& [place, player] : board)
-        players.push_back(player);
+    for (auto& [place, player] : board)
+        players.push_back(std::move(player));
     return players;
 }
 
@@ -93,7 +93,6 @@ struct Leaderboard::Standing {
     int course = 0;
     std::int64_t score = 0;
     std::int64_t rung = 0;
-    Json player;
 };
 
 Leaderboard Leaderboard::duels(Database& database)
@@ -144,8 +143,9 @@ Json Leaderboard::around(int askerId, int leaders)
     if (!asker)
         return listed(board);
 
-    asker->player["rating"] = askerPlace;
-    board.emplace(askerPlace, asker->player);
+    auto askerRow = _database.query("SELECT * FROM users WHERE id = ?", askerId);
+    askerRow.executeStep();
+    board.insert_or_assign(askerPlace, playerFrom(askerRow, askerPlace));
     for (const bool before : {true, false}) {
         int distance = 0;
         for (const bool sameMajor : {true, false}) {
@@ -159,7 +159,7 @@ Json Leaderboard::around(int askerId, int leaders)
 
 std::optional<Leaderboard::Standing> Leaderboard::standingOf(int id)
 {
-    auto row = _database.query("SELECT * FROM users WHERE id = ?", id);
+    auto row = _database.query("SELECT name, deleted, course, score, rung FROM users WHERE id = ?", id);
     if (!row.executeStep())
         return std::nullopt;
     return Standing{
@@ -169,7 +169,6 @@ std::optional<Leaderboard::Standing> Leaderboard::standingOf(int id)
         .course = row.getColumn("course").getInt(),
         .score = row.getColumn("score").getInt64(),
         .rung = row.getColumn("rung").getInt64(),
-        .player = playerFrom(row, 0),
     };
 }
 
@@ -246,25 +245,26 @@ std::string Leaderboard::countExisting()
 
 Json playerFrom(const SQLite::Statement& row, int place)
 {
-    const auto number = [&row](const char* column) { return row.getColumn(column).getInt(); };
-    const auto text = [&row](const char* column) { return row.getColumn(column).getString(); };
-    const std::chrono::milliseconds lastSeen = std::chrono::seconds(row.getColumn("last_seen").getInt64());
-    return {
-        {"id", number("id")},
-        {"player_name", text("name")},
-        {"user_avatar", text("avatar")},
-        {"RankId", text("rank")},
-        {"halo_id", number("halo")},
-        {"level", number("level")},
-        {"examCount", number("exams")},
-        {"learned_words", number("learned_words")},
-        {"Course", number("course")},
-        {"rating_pvp_type", number("record_type")},
-        {"pvp_right_answers_count", number("record_answers")},
-        {"score", number("score")},
-        {"rating", place},
-        {"lastUpTime", lastSeen.count()},
-    };
+    // Filled in key by key: an initializer list would copy every value once more, on each of a board's rows.
+    Json player = Json::object();
+    const auto number = [&](const char* key, const char* column) { player[key] = row.getColumn(column).getInt(); };
+    const auto text = [&](const char* key, const char* column) { player[key] = row.getColumn(column).getString(); };
+    number("id", "id");
+    text("player_name", "name");
+    text("user_avatar", "avatar");
+    text("RankId", "rank");
+    number("halo_id", "halo");
+    number("level", "level");
+    number("examCount", "exams");
+    number("learned_words", "learned_words");
+    number("Course", "course");
+    number("rating_pvp_type", "record_type");
+    number("pvp_right_answers_count", "record_answers");
+    number("score", "score");
+    player["rating"] = place;
+    player["lastUpTime"] =
+        std::chrono::milliseconds(std::chrono::seconds(row.getColumn("last_seen").getInt64())).count();
+    return player;
 }
 
 } // namespace backend
