@@ -25,7 +25,7 @@ CloudSaves::CloudSaves(Router& router, Database& database) : _database(database)
 {
     router.add("POST /saves/upload/{n}", this, &CloudSaves::upload, Router::Kind::Upload);
     router.add("GET /saves/meta/{n}", this, &CloudSaves::describe, Router::Kind::ReadOnly);
-    router.add("GET /saves/download/{n}", this, &CloudSaves::download, Router::Kind::ReadOnly);
+    router.add("GET /saves/download/{n}", this, &CloudSaves::download);
 }
 
 Reply CloudSaves::upload(const Request& request)
