@@ -145,8 +145,6 @@ Database::Database(const std::filesystem::path& file, Clock clock)
         createTables();
     else if (version < schemaVersion)
         upgradeTables(version);
-    // An upgrade may have written much of the file into the log; the log need not keep that size.
-    _connection.exec("PRAGMA wal_checkpoint(TRUNCATE)");
     // Readers go on beside the one writer only with the write-ahead log, which a folder of long ago may lack.
     _connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
                      "PRAGMA secure_delete = ON; PRAGMA cache_size = -512");
@@ -192,6 +190,12 @@ void Database::upgradeTables(int fromVersion)
             _connection.exec(steps.at(version - 1));
         return _connection.exec("PRAGMA user_version = " + std::to_string(schemaVersion));
     });
+    // An upgrade may write much of the file into the log, which would keep that size for good. Should the disk have
+    // no room to copy it back now, the log is merely kept, and copied back as the server goes on.
+    try {
+        _connection.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const SQLite::Exception&) {
+    }
 }
 
 void Database::createTables()
