@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <thread>
 
 namespace backend::testing {
 namespace {
@@ -35,6 +36,26 @@ TEST(BackendDatabase, AReadGoesOnWhileAWriteHoldsTheDatabaseAndSeesOnlyWhatIsCom
     ASSERT_TRUE(isAnswered);
     EXPECT_EQ(reader.get(), 0);
     EXPECT_EQ(players(), 1);
+}
+
+TEST(BackendDatabase, ReadsBeyondTheOpenConnectionsWaitForOneGivenBack)
+{
+    initSecrets();
+    const QTemporaryDir folder;
+    Database database(folder.filePath("server.db3").toStdString(), [] { return std::chrono::system_clock::now(); });
+    std::vector<std::future<int>> reads;
+    for (int read = 0; read < 40; ++read) {
+        reads.push_back(std::async(std::launch::async, [&database] {
+            return database.read([&database] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return *database.number("SELECT count(*) FROM server");
+            });
+        }));
+    }
+    for (auto& read : reads) {
+        ASSERT_EQ(read.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_EQ(read.get(), 1);
+    }
 }
 
 } // namespace

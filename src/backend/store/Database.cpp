@@ -13,6 +13,8 @@ constexpr int busyTimeoutMilliseconds = 2000;
 constexpr std::size_t identityLength = 24;
 /// Each reading connection's own cache, in KiB: enough for the upper pages of the users' indexes.
 constexpr int readerCacheKibibytes = 2048;
+/// Reading connections open at most. Each holds two files of the room that the network keeps for the database.
+constexpr int mostReaders = 8;
 
 // Apps remember user, battle and message ids, so AUTOINCREMENT keeps those from being given out twice.
 constexpr const char* schema = R"(
@@ -163,23 +165,35 @@ SQLite::Database& Database::current()
 
 Database::Reader::Reader(Database& database) : _database(database)
 {
-    {
-        const std::scoped_lock lock(database._readersMutex);
-        if (!database._freeReaders.empty()) {
-            _connection = std::move(database._freeReaders.back());
-            database._freeReaders.pop_back();
-            return;
-        }
+    std::unique_lock lock(database._readersMutex);
+    database._readerGivenBack.wait(
+        lock, [&database] { return !database._freeReaders.empty() || database._readersOpen < mostReaders; });
+    if (!database._freeReaders.empty()) {
+        _connection = std::move(database._freeReaders.back());
+        database._freeReaders.pop_back();
+        return;
     }
-    _connection =
-        std::make_unique<SQLite::Database>(database._file.string(), SQLite::OPEN_READONLY, busyTimeoutMilliseconds);
-    _connection->exec("PRAGMA cache_size = " + std::to_string(-readerCacheKibibytes));
+    ++database._readersOpen;
+    lock.unlock();
+    try {
+        _connection =
+            std::make_unique<SQLite::Database>(database._file.string(), SQLite::OPEN_READONLY, busyTimeoutMilliseconds);
+        _connection->exec("PRAGMA cache_size = " + std::to_string(-readerCacheKibibytes));
+    } catch (...) {
+        lock.lock();
+        --database._readersOpen;
+        database._readerGivenBack.notify_one();
+        throw;
+    }
 }
 
 Database::Reader::~Reader()
 {
-    const std::scoped_lock lock(_database._readersMutex);
-    _database._freeReaders.push_back(std::move(_connection));
+    {
+        const std::scoped_lock lock(_database._readersMutex);
+        _database._freeReaders.push_back(std::move(_connection));
+    }
+    _database._readerGivenBack.notify_one();
 }
 
 void Database::upgradeTables(int fromVersion)

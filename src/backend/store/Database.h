@@ -5,6 +5,7 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -104,7 +105,8 @@ private:
         SQLite::Database* _previous;
     };
 
-    /// A reading connection, taken from those that are free or opened anew, and given back when done.
+    /// A reading connection, taken from those that are free or opened anew, and given back when done. While all
+    /// that may be open are taken, it waits for one to be given back, never for the writer.
     class Reader {
     public:
         explicit Reader(Database& database);
@@ -145,7 +147,9 @@ private:
     SQLite::Database _connection;
     std::string _identity;
     std::mutex _readersMutex;
+    std::condition_variable _readerGivenBack;
     std::vector<std::unique_ptr<SQLite::Database>> _freeReaders;
+    int _readersOpen = 0;
 };
 
 } // namespace backend
