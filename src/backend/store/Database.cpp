@@ -176,8 +176,9 @@ Database::Reader::Reader(Database& database) : _database(database)
     ++database._readersOpen;
     lock.unlock();
     try {
-        _connection =
-            std::make_unique<SQLite::Database>(database._file.string(), SQLite::OPEN_READONLY, busyTimeoutMilliseconds);
+        // One thread at a time has a reader, so SQLite need not lock it on each call.
+        _connection = std::make_unique<SQLite::Database>(
+            database._file.string(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX, busyTimeoutMilliseconds);
         _connection->exec("PRAGMA cache_size = " + std::to_string(-readerCacheKibibytes));
     } catch (...) {
         lock.lock();
