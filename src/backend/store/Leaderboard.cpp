@@ -50,14 +50,16 @@ Counted courseCounts(const std::string& row)
 std::string countIn(const Counted& counted, const std::string& row)
 {
     return "INSERT INTO " + counted.table + " (" + counted.groupColumns + "level, bucket, players) SELECT " +
-           counted.groupValues + "column1, (" + counted.key + ") >> (8 * column1), 1 FROM " + countedLevels +
-           " WHERE " + row + ".name <> '' ON CONFLICT DO UPDATE SET players = players + 1;\n";
+           counted.groupValues + "column1, (" + counted.key + ") >> (" + std::to_string(digitBits) +
+           " * column1), 1 FROM " + countedLevels + " WHERE " + row +
+           ".name <> '' ON CONFLICT DO UPDATE SET players = players + 1;\n";
 }
 
 std::string countOut(const Counted& counted, const std::string& row)
 {
     const std::string buckets = " WHERE (" + counted.groupColumns + "level, bucket) IN (SELECT " + counted.groupValues +
-                                "column1, (" + counted.key + ") >> (8 * column1) FROM " + countedLevels + ")";
+                                "column1, (" + counted.key + ") >> (" + std::to_string(digitBits) +
+                                " * column1) FROM " + countedLevels + ")";
     return "UPDATE " + counted.table + " SET players = players - 1" + buckets + " AND " + row + ".name <> '';\n" +
            "DELETE FROM " + counted.table + buckets + " AND players = 0;\n";
 }
