@@ -3,6 +3,8 @@
 #include "backend/Secrets.h"
 #include "backend/api/Signature.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <arpa/inet.h>
 #include <sys/socket.h>
 
@@ -191,6 +193,15 @@ std::string BackendFixture::log()
         body.value("code", 0) == code.value_or(status))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << answer.status << ' ' << answer.body;
+}
+
+void withoutBoardCounts(const std::filesystem::path& databaseFile)
+{
+    SQLite::Database database(databaseFile.string(), SQLite::OPEN_READWRITE);
+    database.exec("DROP TRIGGER users_counted; DROP TRIGGER users_uncounted; DROP TRIGGER users_recounted_for_duels;"
+                  "DROP TRIGGER users_recounted_for_courses; DROP TABLE duel_counts; DROP TABLE course_counts;"
+                  "DROP INDEX users_by_duel_place; DROP INDEX users_by_course_place; DROP INDEX users_by_last_seen;"
+                  "DROP INDEX users_by_rung; PRAGMA user_version = 4");
 }
 
 } // namespace backend::testing

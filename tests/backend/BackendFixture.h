@@ -98,6 +98,9 @@ inline std::string at(const std::string& prefix, int number)
     return prefix + std::to_string(number);
 }
 
+/// Turns the server's database back into the form that it had before its boards were indexed and counted.
+void withoutBoardCounts(const std::filesystem::path& databaseFile);
+
 /// Checks the HTTP status and the body's "status", which apps read in its place.
 ::testing::AssertionResult isRefused(const Answer& answer, int status, std::optional<int> code = std::nullopt);
 

@@ -50,6 +50,7 @@ TEST_F(BackendKeeping, AnOlderDatabaseIsUpgradedInPlace)
     const auto database = [this] {
         return SQLite::Database((options.dataDir / "server.db3").string(), SQLite::OPEN_READWRITE);
     };
+    withoutBoardCounts(options.dataDir / "server.db3");
     database().exec("ALTER TABLE reset_codes DROP COLUMN requester; DROP TABLE known_addresses;"
                     "DROP INDEX cloud_saves_by_uploader; DROP INDEX transfers_by_uploader; DROP INDEX transfers_by_id;"
                     "ALTER TABLE cloud_saves DROP COLUMN uploader; ALTER TABLE cloud_saves DROP COLUMN size;"
@@ -92,7 +93,7 @@ TEST_F(BackendKeeping, OnlyAFileThatCannotBeReadIsCalledUnreadable)
     // The column that the upgrade adds is there already.
     SQLite::Database(file, SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 1");
     EXPECT_EQ(startFailure(), "other");
-    SQLite::Database(file, SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 4");
+    SQLite::Database(file, SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 6");
     EXPECT_EQ(startFailure(), "newer");
     std::filesystem::resize_file(file, 100);
     EXPECT_EQ(startFailure(), "unreadable");

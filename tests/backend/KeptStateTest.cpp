@@ -84,7 +84,8 @@ TEST_F(BackendKeptState, HonestCallsStayQuickThroughAFloodOfResetCodes)
         });
     }
     std::vector<std::chrono::duration<double>> latencies;
-    for (int call = 0; call < 200; ++call) {
+    // A read waits for no write, so it may take many of them to see the flood through its first hundred mails.
+    for (int call = 0; call < 200 || (codesSent <= 100 && call < 20'000); ++call) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(statusFrom("127.0.0.1", "GET", at("/users/", honest), ""), 200);
         latencies.push_back(std::chrono::steady_clock::now() - start);

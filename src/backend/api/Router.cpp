@@ -139,6 +139,8 @@ Reply Router::run(const Route& route, const Request& request) const
 {
     if (route.kind == Kind::OwnTransactions)
         return route.handler(request);
+    if (route.kind == Kind::ReadOnly)
+        return _database.read([&] { return route.handler(request); });
     return _database.transact([&] { return route.handler(request); });
 }
 

@@ -25,6 +25,9 @@ public:
         /// Runs transactions of its own, so that nobody waits while it hashes a password.
         OwnTransactions,
         Unsigned,
+        /// Only reads, on a connection of its own, so that it waits for no write. Its handler keeps no state of
+        /// its own, since several may run at once.
+        ReadOnly,
     };
 
     Router(const ServerOptions& options, Database& database, PushHub& pushHub);

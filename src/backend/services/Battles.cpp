@@ -120,8 +120,8 @@ Battles::Battles(Router& router, Database& database) : _database(database), _pla
 {
     router.add("POST /battles", this, &Battles::create);
     router.add("PUT /battles/{n}", this, &Battles::store);
-    router.add("GET /battles/{n}", this, &Battles::find);
-    router.add("GET /battles/user-id/{n}", this, &Battles::listOfUser);
+    router.add("GET /battles/{n}", this, &Battles::find, Router::Kind::ReadOnly);
+    router.add("GET /battles/user-id/{n}", this, &Battles::listOfUser, Router::Kind::ReadOnly);
     router.add("DELETE /battles/{n}", this, &Battles::erase);
 }
 

@@ -37,7 +37,7 @@ std::string pushOf(int messageId, int senderId, int battleId, const std::string&
 Chat::Chat(Router& router, Database& database) : _database(database), _players(database)
 {
     router.add("POST /chat", this, &Chat::send);
-    router.add("GET /chat/unread/{n}", this, &Chat::unreadSenders);
+    router.add("GET /chat/unread/{n}", this, &Chat::unreadSenders, Router::Kind::ReadOnly);
     router.add("PUT /chat/seen", this, &Chat::markSeen);
     router.add("GET /chat/{n}/{n}", this, &Chat::conversation);
 }

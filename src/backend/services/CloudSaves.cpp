@@ -25,7 +25,7 @@ CloudSaves::CloudSaves(Router& router, Database& database, SaveRoom& room)
     : _database(database), _room(room), _players(database)
 {
     router.add("POST /saves/upload/{n}", this, &CloudSaves::upload, Router::Kind::Upload);
-    router.add("GET /saves/meta/{n}", this, &CloudSaves::describe);
+    router.add("GET /saves/meta/{n}", this, &CloudSaves::describe, Router::Kind::ReadOnly);
     router.add("GET /saves/download/{n}", this, &CloudSaves::download);
 }
 

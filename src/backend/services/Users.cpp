@@ -41,11 +41,12 @@ Users::Users(Router& router, Database& database)
     router.add("POST /users", this, &Users::create);
     router.add("POST /users/log-in/{n}", this, &Users::logIn);
     router.add("PUT /users/{n}", this, &Users::update);
-    router.add("GET /users/{n}", this, &Users::find);
+    router.add("GET /users/{n}", this, &Users::find, Router::Kind::ReadOnly);
     router.add("DELETE /users/{n}", this, &Users::erase);
-    router.add("GET /users/online-random-enemy/{n}", this, &Users::randomOpponent);
-    router.add("GET /users/online-enemies-list/{n}", this, &Users::duelLeaderboard);
-    router.add("GET /users/offline-enemies-list/{n}/course/{n}", this, &Users::courseLeaderboard);
+    router.add("GET /users/online-random-enemy/{n}", this, &Users::randomOpponent, Router::Kind::ReadOnly);
+    router.add("GET /users/online-enemies-list/{n}", this, &Users::duelLeaderboard, Router::Kind::ReadOnly);
+    router.add("GET /users/offline-enemies-list/{n}/course/{n}", this, &Users::courseLeaderboard,
+               Router::Kind::ReadOnly);
     router.add("POST /users/increase-score/{n}/score/{n}", this, &Users::increaseScore);
 }
 

@@ -9,7 +9,7 @@ namespace backend {
 
 Versions::Versions(Router& router, const ServerOptions& options) : _options(options)
 {
-    router.add("GET /settings", this, &Versions::settings);
+    router.add("GET /settings", this, &Versions::settings, Router::Kind::ReadOnly);
     router.add("POST /service.php", this, &Versions::minimumVersion, Router::Kind::Unsigned);
 }
 

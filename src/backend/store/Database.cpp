@@ -2,6 +2,7 @@
 
 #include "backend/Secrets.h"
 #include "backend/store/DataErrors.h"
+#include "backend/store/Leaderboard.h"
 
 #include <sqlite3.h>
 
@@ -10,11 +11,15 @@
 namespace backend {
 namespace {
 
-constexpr int schemaVersion = 4;
+constexpr int schemaVersion = 5;
 constexpr int busyTimeoutMilliseconds = 2000;
 constexpr std::size_t identityLength = 24;
 /// Takes the primary result code out of an extended one.
 constexpr int primaryCode = 0xff;
+/// Each reading connection's own cache, in KiB: enough for the upper pages of the users' indexes.
+constexpr int readerCacheKibibytes = 2048;
+/// Reading connections open at most. Each holds two files of the room that the network keeps for the database.
+constexpr int mostReaders = 8;
 
 // Apps remember user, battle and message ids, so AUTOINCREMENT keeps those from being given out twice.
 constexpr const char* schema = R"(
@@ -130,21 +135,25 @@ CREATE TABLE reports (
 )";
 
 /// What turns the tables of each older version into those of the next, from version 1 on.
-constexpr std::array<const char*, schemaVersion - 1> upgrades{
-    "ALTER TABLE reset_codes ADD COLUMN requester TEXT",
-    "CREATE TABLE known_addresses (user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE, address TEXT NOT NULL,"
-    " last_seen INTEGER NOT NULL, PRIMARY KEY (user_id, address)) WITHOUT ROWID",
-    "ALTER TABLE cloud_saves ADD COLUMN uploader TEXT;"
-    "ALTER TABLE cloud_saves ADD COLUMN size INTEGER NOT NULL DEFAULT 0;"
-    "UPDATE cloud_saves SET size = length(bytes);"
-    "CREATE INDEX cloud_saves_by_uploader ON cloud_saves (uploader, size);"
-    "ALTER TABLE transfers ADD COLUMN uploader TEXT;"
-    "ALTER TABLE transfers ADD COLUMN uploaded_for INTEGER;"
-    "ALTER TABLE transfers ADD COLUMN size INTEGER NOT NULL DEFAULT 0;"
-    "UPDATE transfers SET size = length(bytes), uploaded_for = user_id;"
-    "CREATE INDEX transfers_by_uploader ON transfers (uploader, size);"
-    "CREATE INDEX transfers_by_id ON transfers (uploaded_for, size)",
-};
+std::array<std::string, schemaVersion - 1> upgrades()
+{
+    return {
+        "ALTER TABLE reset_codes ADD COLUMN requester TEXT",
+        "CREATE TABLE known_addresses (user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE, address TEXT NOT NULL,"
+        " last_seen INTEGER NOT NULL, PRIMARY KEY (user_id, address)) WITHOUT ROWID",
+        "ALTER TABLE cloud_saves ADD COLUMN uploader TEXT;"
+        "ALTER TABLE cloud_saves ADD COLUMN size INTEGER NOT NULL DEFAULT 0;"
+        "UPDATE cloud_saves SET size = length(bytes);"
+        "CREATE INDEX cloud_saves_by_uploader ON cloud_saves (uploader, size);"
+        "ALTER TABLE transfers ADD COLUMN uploader TEXT;"
+        "ALTER TABLE transfers ADD COLUMN uploaded_for INTEGER;"
+        "ALTER TABLE transfers ADD COLUMN size INTEGER NOT NULL DEFAULT 0;"
+        "UPDATE transfers SET size = length(bytes), uploaded_for = user_id;"
+        "CREATE INDEX transfers_by_uploader ON transfers (uploader, size);"
+        "CREATE INDEX transfers_by_id ON transfers (uploaded_for, size)",
+        Leaderboard::tables() + Leaderboard::countExisting(),
+    };
+}
 
 /// Whether opening or reading the file failed because of what is in it, rather than because it is busy or the disk is.
 bool meansDamage(const SQLite::Exception& error)
@@ -163,8 +172,10 @@ SQLite::Database openFile(const std::filesystem::path& file)
 
 } // namespace
 
+thread_local SQLite::Database* Database::_current = nullptr;
+
 Database::Database(const std::filesystem::path& file, Clock clock)
-    : _clock(std::move(clock)), _connection(openFile(file))
+    : _file(file), _clock(std::move(clock)), _connection(openFile(file))
 {
     try {
         open(file);
@@ -186,14 +197,54 @@ void Database::open(const std::filesystem::path& file)
         createTables();
     else if (version < schemaVersion)
         upgrade(version);
-    _connection.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON;"
-                     "PRAGMA cache_size = -512");
+    // Readers go on beside the one writer only with the write-ahead log, which a folder of long ago may lack.
+    _connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
+                     "PRAGMA secure_delete = ON; PRAGMA cache_size = -512");
     _identity = _connection.execAndGet("SELECT identity FROM server").getString();
 }
 
 std::int64_t Database::now() const
 {
     return std::chrono::floor<std::chrono::seconds>(_clock()).time_since_epoch().count();
+}
+
+SQLite::Database& Database::current()
+{
+    return _current ? *_current : _connection;
+}
+
+Database::Reader::Reader(Database& database) : _database(database)
+{
+    std::unique_lock lock(database._readersMutex);
+    database._readerGivenBack.wait(
+        lock, [&database] { return !database._freeReaders.empty() || database._readersOpen < mostReaders; });
+    if (!database._freeReaders.empty()) {
+        _connection = std::move(database._freeReaders.back());
+        database._freeReaders.pop_back();
+        return;
+    }
+    ++database._readersOpen;
+    lock.unlock();
+    try {
+        // One thread at a time has a reader, so SQLite need not lock it on each call.
+        _connection = std::make_unique<SQLite::Database>(
+            database._file.string(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX, busyTimeoutMilliseconds);
+        _connection->exec("PRAGMA cache_size = " + std::to_string(-readerCacheKibibytes));
+    } catch (...) {
+        lock.lock();
+        --database._readersOpen;
+        database._readerGivenBack.notify_one();
+        throw;
+    }
+}
+
+Database::Reader::~Reader()
+{
+    {
+        const std::scoped_lock lock(_database._readersMutex);
+        _database._freeReaders.push_back(std::move(_connection));
+    }
+    _database._readerGivenBack.notify_one();
 }
 
 void Database::upgrade(int fromVersion)
@@ -211,10 +262,17 @@ void Database::upgrade(int fromVersion)
 void Database::upgradeTables(int fromVersion)
 {
     transact([&] {
+        const auto steps = upgrades();
         for (int version = fromVersion; version < schemaVersion; ++version)
-            _connection.exec(upgrades.at(version - 1));
+            _connection.exec(steps.at(version - 1));
         return _connection.exec("PRAGMA user_version = " + std::to_string(schemaVersion));
     });
+    // An upgrade may write much of the file into the log, which would keep that size for good. Should the disk have
+    // no room to copy it back now, the log is merely kept, and copied back as the server goes on.
+    try {
+        _connection.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const SQLite::Exception&) {
+    }
 }
 
 void Database::createTables()
@@ -223,6 +281,7 @@ void Database::createTables()
     _connection.exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL");
     transact([this] {
         _connection.exec(schema);
+        _connection.exec(Leaderboard::tables());
         _connection.exec("PRAGMA user_version = " + std::to_string(schemaVersion));
         return run("INSERT INTO server (identity) VALUES (?)", randomText(identityLength));
     });

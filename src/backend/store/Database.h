@@ -5,12 +5,15 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -19,7 +22,9 @@ struct Blob {
     std::string_view bytes;
 };
 
-/// The server's one SQLite connection. Statements take their values as bound arguments and run inside `transact`.
+/// The server's SQLite database. Statements take their values as bound arguments and run inside `transact`, on the
+/// one connection that writes, or inside `read`, on a connection of the calling thread's own, which sees the
+/// database as the latest commit left it and waits for no writer.
 class Database {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -37,16 +42,29 @@ public:
     auto transact(Work work)
     {
         const std::scoped_lock lock(_mutex);
+        const Using writer(_connection);
         SQLite::Transaction transaction(_connection);
         auto result = work();
         transaction.commit();
         return result;
     }
 
+    /// Runs `work`, which only reads, on a connection that no writer holds up. Inside `transact` it reads there.
+    template <class Work>
+    auto read(Work work)
+    {
+        if (_current)
+            return work();
+        const Reader reader(*this);
+        const Using using_(reader.connection());
+        SQLite::Transaction snapshot(reader.connection(), SQLite::TransactionBehavior::DEFERRED);
+        return work();
+    }
+
     template <class... Values>
     SQLite::Statement query(const std::string& sql, const Values&... values)
     {
-        SQLite::Statement statement(_connection, sql);
+        SQLite::Statement statement(current(), sql);
         [[maybe_unused]] int index = 0;
         (bind(statement, ++index, values), ...);
         return statement;
@@ -64,7 +82,7 @@ public:
     int insert(const std::string& sql, const Values&... values)
     {
         run(sql, values...);
-        return static_cast<int>(_connection.getLastInsertRowid());
+        return static_cast<int>(current().getLastInsertRowid());
     }
 
     /// The first column of the first row, when there is a row.
@@ -78,6 +96,34 @@ public:
 private:
     void open(const std::filesystem::path& file);
     void upgrade(int fromVersion);
+    /// Makes `connection` the one that this thread's statements use, while it lives.
+    class Using {
+    public:
+        explicit Using(SQLite::Database& connection) : _previous(_current) { _current = &connection; }
+        ~Using() { _current = _previous; }
+        Using(const Using&) = delete;
+        Using& operator=(const Using&) = delete;
+
+    private:
+        SQLite::Database* _previous;
+    };
+
+    /// A reading connection, taken from those that are free or opened anew, and given back when done. While all
+    /// that may be open are taken, it waits for one to be given back, never for the writer.
+    class Reader {
+    public:
+        explicit Reader(Database& database);
+        ~Reader();
+        Reader(const Reader&) = delete;
+        Reader& operator=(const Reader&) = delete;
+        SQLite::Database& connection() const { return *_connection; }
+
+    private:
+        Database& _database;
+        std::unique_ptr<SQLite::Database> _connection;
+    };
+
+    SQLite::Database& current();
     void createTables();
     void upgradeTables(int fromVersion);
 
@@ -96,10 +142,17 @@ private:
         statement.bindNoCopy(index, blob.bytes.data(), static_cast<int>(blob.bytes.size()));
     }
 
+    static thread_local SQLite::Database* _current;
+
+    std::filesystem::path _file;
     Clock _clock;
     std::mutex _mutex;
     SQLite::Database _connection;
     std::string _identity;
+    std::mutex _readersMutex;
+    std::condition_variable _readerGivenBack;
+    std::vector<std::unique_ptr<SQLite::Database>> _freeReaders;
+    int _readersOpen = 0;
 };
 
 } // namespace backend

@@ -2,6 +2,7 @@
 
 #include "backend/api/Refusal.h"
 #include "backend/store/Database.h"
+#include "backend/store/Leaderboard.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,49 +14,8 @@ namespace {
 constexpr int duelLeaders = 50;
 constexpr int courseLeaders = 3;
 constexpr int leadersOfForeignCourse = 20;
-constexpr int neighboursEachWay = 5;
 /// A random opponent is one of the players seen last, who are the likeliest to answer.
 constexpr int opponentCandidates = 20;
-
-Json profileFrom(const SQLite::Statement& row, int place)
-{
-    const auto number = [&row](const char* column) { return row.getColumn(column).getInt(); };
-    const auto text = [&row](const char* column) { return row.getColumn(column).getString(); };
-    const std::chrono::milliseconds lastSeen = std::chrono::seconds(row.getColumn("last_seen").getInt64());
-    return {
-        {"id", number("id")},
-        {"player_name", text("name")},
-        {"user_avatar", text("avatar")},
-        {"RankId", text("rank")},
-        {"halo_id", number("halo")},
-        {"level", number("level")},
-        {"examCount", number("exams")},
-        {"learned_words", number("learned_words")},
-        {"Course", number("course")},
-        {"rating_pvp_type", number("record_type")},
-        {"pvp_right_answers_count", number("record_answers")},
-        {"score", number("score")},
-        {"rating", place},
-        {"lastUpTime", lastSeen.count()},
-    };
-}
-
-/// Takes the asker's id, the number of leaders and the number of neighbours; `filter` may take a fourth value.
-std::string leaderboardQuery(const std::string& filter, const std::string& order)
-{
-    return "WITH board AS (SELECT *, row_number() OVER (ORDER BY " + order +
-           ") AS place FROM users WHERE NOT deleted AND (name <> '' OR id = ?1) AND " + filter +
-           ") SELECT * FROM board WHERE place <= ?2 OR abs(place - (SELECT place FROM board WHERE id = ?1)) <= ?3"
-           " ORDER BY place";
-}
-
-Json profilesFrom(SQLite::Statement rows)
-{
-    Json profiles = Json::array();
-    while (rows.executeStep())
-        profiles.push_back(profileFrom(rows, rows.getColumn("place").getInt()));
-    return profiles;
-}
 
 Refusal noSuchUser()
 {
@@ -119,7 +79,7 @@ Json Players::profile(int id)
     auto row = _database.query("SELECT * FROM users WHERE id = ? AND NOT deleted", id);
     if (!row.executeStep())
         throw noSuchUser();
-    return profileFrom(row, duelPlace(id));
+    return playerFrom(row, duelPlace(id));
 }
 
 std::optional<int> Players::randomOpponent(int askerId)
@@ -143,38 +103,34 @@ void Players::overtake(int winnerId, int loserId)
                          winnerId, loserId);
     if (!rung)
         return;
-    // All courses share one run of rungs, so shifting a stretch of it keeps the order within each.
-    _database.run("UPDATE users SET rung = rung + 1 WHERE rung >= ? AND rung < (SELECT rung FROM users WHERE id = ?)",
+    // Rungs are compared within a course only, so the others of the stretch need not move.
+    _database.run("UPDATE users SET rung = rung + 1 WHERE course = (SELECT course FROM users WHERE id = ?2)"
+                  " AND rung >= ?1 AND rung < (SELECT rung FROM users WHERE id = ?2)",
                   *rung, winnerId);
     _database.run("UPDATE users SET rung = ? WHERE id = ?", *rung, winnerId);
 }
 
 int Players::duelPlace(int id)
 {
-    return *_database.number("SELECT count(*) + 1 FROM users me, users other WHERE me.id = ? AND other.name <> ''"
-                             " AND (other.score > me.score OR (other.score = me.score AND other.id < me.id))",
-                             id);
+    return Leaderboard::duels(_database).placeOf(id);
 }
 
 int Players::coursePlace(int id)
 {
-    return *_database.number("SELECT count(*) + 1 FROM users me, users other WHERE me.id = ? AND other.name <> ''"
-                             " AND other.course = me.course AND other.rung < me.rung",
-                             id);
+    return Leaderboard::ofCourse(_database, _database.number("SELECT course FROM users WHERE id = ?", id).value_or(0))
+        .placeOf(id);
 }
 
 Json Players::duelLeaderboard(int askerId)
 {
-    return profilesFrom(
-        _database.query(leaderboardQuery("TRUE", "score DESC, id"), askerId, duelLeaders, neighboursEachWay));
+    return Leaderboard::duels(_database).around(askerId, duelLeaders);
 }
 
 Json Players::courseLeaderboard(int askerId, int course)
 {
     const bool isOwnCourse = _database.number("SELECT course FROM users WHERE id = ?", askerId) == course;
-    return profilesFrom(_database.query(leaderboardQuery("course = ?4", "rung"), askerId,
-                                        isOwnCourse ? courseLeaders : leadersOfForeignCourse, neighboursEachWay,
-                                        course));
+    return Leaderboard::ofCourse(_database, course)
+        .around(askerId, isOwnCourse ? courseLeaders : leadersOfForeignCourse);
 }
 
 void Players::moveToLastRung(int id)
