@@ -2,6 +2,8 @@
 
 #include "bench/ServerProgram.h"
 
+#include "backend/store/Leaderboard.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -98,7 +100,22 @@ void makeCrowd(const std::string& program, const QString& dataFolder, int player
     SQLite::Database database(QDir(dataFolder).filePath("server.db3").toStdString(), SQLite::OPEN_READWRITE);
     database.exec("PRAGMA synchronous = OFF");
     SQLite::Transaction transaction(database);
+    // The server indexes its players and counts its boards' players with triggers on each insert, which would make
+    // filling a million take minutes. Both are set aside while the players go in and made again after, and the boards
+    // are counted once, as an upgrade of an earlier folder counts them.
+    std::vector<std::pair<std::string, std::string>> kept;
+    SQLite::Statement listed(database, "SELECT type, name, sql FROM sqlite_master WHERE tbl_name = 'users'"
+                                       " AND type IN ('index', 'trigger') AND sql IS NOT NULL ORDER BY type");
+    while (listed.executeStep())
+        kept.emplace_back(listed.getColumn(0).getString() + " " + listed.getColumn(1).getString(),
+                          listed.getColumn(2).getString());
+    for (const auto& [what, sql] : kept)
+        database.exec("DROP " + what);
     PlayerMaker().insertAll(database, players);
+    for (const auto& [what, sql] : kept)
+        database.exec(sql);
+    if (std::ranges::any_of(kept, [](const auto& item) { return item.first.starts_with("trigger"); }))
+        database.exec("DELETE FROM duel_counts; DELETE FROM course_counts;" + backend::Leaderboard::countExisting());
     transaction.commit();
 }
 
