@@ -193,4 +193,14 @@ std::string BackendFixture::log()
     return ::testing::AssertionFailure() << answer.status << ' ' << answer.body;
 }
 
+::testing::AssertionResult isFull(const Answer& answer, const std::string& bound)
+{
+    if (!isRefused(answer, 507))
+        return isRefused(answer, 507);
+    const std::string message = answer.json().value("message", "");
+    if (message.find(bound) == std::string::npos)
+        return ::testing::AssertionFailure() << message;
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace backend::testing
