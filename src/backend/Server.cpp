@@ -16,6 +16,7 @@
 #include "backend/services/Versions.h"
 #include "backend/store/Database.h"
 #include "backend/store/PrivateFiles.h"
+#include "backend/store/RecordRoom.h"
 #include "backend/store/SaveRoom.h"
 
 #include <fstream>
@@ -64,10 +65,10 @@ struct Server::Parts {
 
     Users users{router, database};
     Accounts accounts{router, database, options};
-    Battles battles{router, database};
-    Chat chat{router, database};
+    RecordRoom recordRoom{database, {.perAddress = options.recordsPerAddress, .diskReserve = options.diskReserve}};
+    Battles battles{router, database, recordRoom};
+    Chat chat{router, database, recordRoom};
     SaveRoom saveRoom{database,
-                      options.dataDir,
                       {.perAddress = options.savesPerAddress,
                        .perId = options.savesPerId,
                        .inAll = options.savesInAll,
@@ -131,6 +132,11 @@ const std::string& Server::identity() const
 bool Server::isOnline(int userId) const
 {
     return _parts->pushHub.isOnline(userId);
+}
+
+std::vector<std::string_view> Server::calls() const
+{
+    return _parts->router.calls();
 }
 
 void Server::housekeepNow()

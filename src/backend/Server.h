@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace backend {
 
@@ -27,6 +29,8 @@ public:
     const std::string& identity() const;
     /// Whether a push socket that has announced this user is open.
     bool isOnline(int userId) const;
+    /// Every HTTP call that it takes, such as "PUT /battles/{n}".
+    std::vector<std::string_view> calls() const;
     /// Runs the pruning chores now instead of at their next turn.
     void housekeepNow();
 

@@ -60,6 +60,10 @@ struct ServerOptions {
     std::size_t savesPerId = std::size_t{64} << 20;
     std::size_t savesInAll = std::size_t{4096} << 20;
     std::size_t diskReserve = std::size_t{64} << 20;
+    /// The bytes of duel records and chat lines that the writes of one address, or one IPv6 network of 64 bits, may
+    /// keep stored. An address also keeps no more than a quarter of what they hold and the disk has free beyond
+    /// `diskReserve`, and no write leaves less than `diskReserve` free. Beyond them a write is answered 507.
+    std::size_t recordsPerAddress = std::size_t{1024} << 20;
     /// How many callers or accounts each count of log-ins and reset codes keeps in memory.
     std::size_t throttleKeys = 50'000;
     /// How often old rows and files are pruned.

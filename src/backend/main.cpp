@@ -54,7 +54,10 @@ void describeOptions(QCommandLineParser& parser)
         {"saves-per-address", "MiB of saves that the uploads of one address may keep stored; 256 by default.", "MIB"},
         {"saves-per-id", "MiB of saves that one user id, known or not, may have stored; 64 by default.", "MIB"},
         {"saves-in-all", "MiB of saves that may be stored in all; 4096 by default.", "MIB"},
-        {"disk-reserve", "MiB that uploads leave free on the data folder's disk; 64 by default.", "MIB"},
+        {"disk-reserve", "MiB that uploads, duels and messages leave free on the data folder's disk; 64 by default.",
+         "MIB"},
+        {"records-per-address",
+         "MiB of duels and messages that the writes of one address may keep stored; 1024 by default.", "MIB"},
         {"required-version", "Block apps older than this version.", "VERSION"},
         {"outdated-version", "Offer an update to apps at or below this version.", "VERSION"},
         {"update-link", "The page that the update offer opens.", "URL"},
@@ -95,6 +98,7 @@ backend::ServerOptions readOptions(const QCommandLineParser& parser)
     mebibytes("saves-per-id", options.savesPerId);
     mebibytes("saves-in-all", options.savesInAll);
     mebibytes("disk-reserve", options.diskReserve);
+    mebibytes("records-per-address", options.recordsPerAddress);
     readText("listen", options.listenAddress);
     if (!isNumericAddress(options.listenAddress))
         throw std::invalid_argument("--listen takes a numeric address, such as 127.0.0.1 or ::1, not " +

@@ -201,7 +201,17 @@ void withoutBoardCounts(const std::filesystem::path& databaseFile)
     database.exec("DROP TRIGGER users_counted; DROP TRIGGER users_uncounted; DROP TRIGGER users_recounted_for_duels;"
                   "DROP TRIGGER users_recounted_for_courses; DROP TABLE duel_counts; DROP TABLE course_counts;"
                   "DROP INDEX users_by_duel_place; DROP INDEX users_by_course_place; DROP INDEX users_by_last_seen;"
-                  "DROP INDEX users_by_rung; PRAGMA user_version = 4");
+                  "DROP INDEX users_by_rung; PRAGMA user_version = 5");
+}
+
+::testing::AssertionResult isFull(const Answer& answer, const std::string& bound)
+{
+    if (!isRefused(answer, 507))
+        return isRefused(answer, 507);
+    const std::string message = answer.json().value("message", "");
+    if (message.find(bound) == std::string::npos)
+        return ::testing::AssertionFailure() << message;
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace backend::testing

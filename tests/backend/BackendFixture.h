@@ -103,5 +103,7 @@ void withoutBoardCounts(const std::filesystem::path& databaseFile);
 
 /// Checks the HTTP status and the body's "status", which apps read in its place.
 ::testing::AssertionResult isRefused(const Answer& answer, int status, std::optional<int> code = std::nullopt);
+/// A refusal for want of room, whose message names `bound`.
+::testing::AssertionResult isFull(const Answer& answer, const std::string& bound);
 
 } // namespace backend::testing

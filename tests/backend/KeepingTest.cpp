@@ -46,22 +46,44 @@ TEST_F(BackendKeeping, AnOlderDatabaseIsUpgradedInPlace)
     const int olderCode = takeMailedCode();
     ASSERT_EQ(uploadSave(ana, "cloud save", 5).status, 200);
     const std::string code = uploadTransfer(ana, "transfer save");
+    const int bo = newPlayer("Bo");
+    ASSERT_EQ(chat(ana, bo, "привет").status, 201);
+    const Json duel = {{"client_id", "abcdefghijkl"},
+                       {"user_1_id", ana},
+                       {"user_2_id", bo},
+                       {"is_offline_pvp", false},
+                       {"quiz_type", 0},
+                       {"state_type", 6},
+                       {"last_change_time", "2024-03-05"},
+                       {"full_data", R"({"player1Name":"Аня"})"}};
+    ASSERT_EQ(post("/battles", duel).status, 201);
     server.reset();
     const auto database = [this] {
         return SQLite::Database((options.dataDir / "server.db3").string(), SQLite::OPEN_READWRITE);
     };
     withoutBoardCounts(options.dataDir / "server.db3");
-    database().exec("ALTER TABLE reset_codes DROP COLUMN requester; DROP TABLE known_addresses;"
-                    "DROP INDEX cloud_saves_by_uploader; DROP INDEX transfers_by_uploader; DROP INDEX transfers_by_id;"
-                    "ALTER TABLE cloud_saves DROP COLUMN uploader; ALTER TABLE cloud_saves DROP COLUMN size;"
-                    "ALTER TABLE transfers DROP COLUMN uploader; ALTER TABLE transfers DROP COLUMN uploaded_for;"
-                    "ALTER TABLE transfers DROP COLUMN size; PRAGMA user_version = 1");
+    database().exec(
+        "ALTER TABLE reset_codes DROP COLUMN requester; DROP TABLE known_addresses;"
+        "DROP INDEX cloud_saves_by_uploader; DROP INDEX transfers_by_uploader; DROP INDEX transfers_by_id;"
+        "ALTER TABLE cloud_saves DROP COLUMN uploader; ALTER TABLE cloud_saves DROP COLUMN size;"
+        "ALTER TABLE transfers DROP COLUMN uploader; ALTER TABLE transfers DROP COLUMN uploaded_for;"
+        "ALTER TABLE transfers DROP COLUMN size; DROP INDEX battles_by_writer; DROP INDEX messages_by_writer;"
+        "ALTER TABLE battles DROP COLUMN writer; ALTER TABLE battles DROP COLUMN size;"
+        "ALTER TABLE messages DROP COLUMN writer; ALTER TABLE messages DROP COLUMN size;"
+        "PRAGMA user_version = 1");
     restart();
     // The saves stored before are measured, and a transfer save is counted for the id that it was uploaded under.
     EXPECT_EQ(database().execAndGet("SELECT sum(size) FROM cloud_saves").getInt(), 10);
     EXPECT_EQ(database().execAndGet("SELECT group_concat(uploaded_for || ' ' || size) FROM transfers").getString(),
               std::to_string(ana) + " 13");
     EXPECT_EQ(download(code).body, "transfer save");
+    // So are duels and chat lines, in bytes, and they count for no address.
+    EXPECT_EQ(database()
+                  .execAndGet("SELECT group_concat(size) FROM (SELECT size FROM battles WHERE writer IS NULL UNION ALL"
+                              " SELECT size FROM messages WHERE writer IS NULL)")
+                  .getString(),
+              "24,12");
+    EXPECT_EQ(chat(bo, ana, "hola").status, 201);
     EXPECT_EQ(put("/users/generate-email-recovery-code", {{"email", "ana@example.org"}}).status, 200);
     EXPECT_EQ(put("/users/log-in-by-email", {{"email", "ana@example.org"}, {"password", "otter12"}}).id(), ana);
 
@@ -93,7 +115,7 @@ TEST_F(BackendKeeping, OnlyAFileThatCannotBeReadIsCalledUnreadable)
     // The column that the upgrade adds is there already.
     SQLite::Database(file, SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 1");
     EXPECT_EQ(startFailure(), "other");
-    SQLite::Database(file, SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 6");
+    SQLite::Database(file, SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 7");
     EXPECT_EQ(startFailure(), "newer");
     std::filesystem::resize_file(file, 100);
     EXPECT_EQ(startFailure(), "unreadable");

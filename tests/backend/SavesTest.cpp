@@ -54,17 +54,6 @@ TEST_F(BackendSaves, ASupportSaveGetsAMarkedCode)
     EXPECT_TRUE(isRefused(download(code.substr(1), "first"), 404));
 }
 
-/// A refusal for want of room, and which bound it names.
-::testing::AssertionResult isFull(const Answer& answer, const std::string& bound)
-{
-    if (!isRefused(answer, 507))
-        return isRefused(answer, 507);
-    const std::string message = answer.json().value("message", "");
-    if (message.find(bound) == std::string::npos)
-        return ::testing::AssertionFailure() << message;
-    return ::testing::AssertionSuccess();
-}
-
 TEST_F(BackendSaves, UploadsFindNoRoomBeyondWhatTheirAddressTheirIdAndTheServerMayKeep)
 {
     // Four saves for an address, two for an id, sixteen in all: of which an address may take no more than a quarter.

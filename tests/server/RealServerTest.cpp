@@ -1,4 +1,5 @@
 #include "backend/Server.h"
+#include "backend/services/DuelStates.h"
 #include "duels/chat/ChatMessageInfo.h"
 #include "duels/model/ChallengesInfo.h"
 #include "platform/net/TcpClient.h"
@@ -9,6 +10,8 @@
 
 #include <QDir>
 #include <QRegularExpression>
+
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -114,6 +117,47 @@ TEST_F(RealServerTest, ADuelTravelsUnchangedAndIsPushedToTheOpponent)
     EXPECT_EQ(ask(DeleteMatch, duel.serverId).error, None);
     EXPECT_THAT(ask<Duels>(GetBattlesList).value, IsEmpty());
     EXPECT_EQ(ask(DeleteMatch, duel.serverId).error, WWWError::ServerError);
+}
+
+TEST_F(RealServerTest, TheLongestDuelThatTheRulesMakeIsStoredWithRoomToSpare)
+{
+    // More than the rules ask in every part: each cell holds a defence's longest series of both players, each move of
+    // a long duel brought a tower's answers, and every text and number is as long as it can be written.
+    const int bo = becomeNewPlayer("Bo");
+    const int ana = becomeNewPlayer("Ana");
+    constexpr int longestSeries = 20;
+    // As long as a number can be written; the server reads 32-bit numbers that are no further from zero.
+    constexpr int longestNumber = -std::numeric_limits<int>::max();
+    constexpr int movesOfALongDuel = 2 * ChallengesInfo::markedTurns + 2;
+    const QString wordId(40, 'w');
+    const QString name = QString::fromUtf8("\xF0\x9F\xA6\xA6").repeated(200);
+    const QuestionAnswer answer(wordId, wordId, true, longestNumber, longestNumber);
+    ChallengesInfo duel = duelBetween(ana, bo);
+    duel.player1Name = duel.player2Name = duel.player1Avatar = duel.player2Avatar = name;
+    for (int* number :
+         {&duel.player1Lvl, &duel.player1ExamCount, &duel.player1Learned, &duel.player1Oreol, &duel.player1Raiting,
+          &duel.player1Course, &duel.player2Lvl, &duel.player2ExamCount, &duel.player2Learned, &duel.player2Oreol,
+          &duel.player2Raiting, &duel.turnPlayer1, &duel.turnPlayer2, &duel.scorePlayer1, &duel.scorePlayer2,
+          &duel.answerTimePlayer1, &duel.answerTimePlayer2})
+        *number = longestNumber;
+    for (auto& row : duel.mapElements) {
+        for (MapElementInfo& cell : row) {
+            cell.playerServId = cell.towerAtaks = longestNumber;
+            cell.playerGSId = wordId;
+            cell.answersPlayer1.assign(longestSeries, answer);
+            cell.answersPlayer2.assign(longestSeries, answer);
+        }
+    }
+    duel.offlineAnswers.assign(movesOfALongDuel * longestSeries, answer);
+    const auto size = std::size_t(duel.ToString().size());
+    EXPECT_LE(size, backend::duel::longestRecord / 3 * 2) << size;
+
+    duel.serverId = ask<int>(createButtle, duel).value;
+    EXPECT_GT(duel.serverId, 0);
+    duel.stateType = StateType::TurnPlayer1Atack;
+    EXPECT_EQ(ask(setButtleStep, duel).error, None);
+    EXPECT_EQ(ask<std::optional<ChallengesInfo>>(GetBattleData, duel.serverId).value.value().ToString(),
+              duel.ToString());
 }
 
 TEST_F(RealServerTest, AWonRatingBattleTakesThePlace)

@@ -79,6 +79,14 @@ Reply Router::answer(Request request) const
     return reply;
 }
 
+std::vector<std::string_view> Router::calls() const
+{
+    std::vector<std::string_view> calls;
+    for (const Route& route : _routes)
+        calls.push_back(route.call);
+    return calls;
+}
+
 std::string Router::caller(const Request& head) const
 {
     return callerOf(head, _options.trustedProxies);

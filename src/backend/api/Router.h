@@ -40,6 +40,9 @@ public:
         _routes.push_back({call, std::bind_front(handler, service), kind});
     }
 
+    /// Every call that it takes, as `add` named them.
+    std::vector<std::string_view> calls() const;
+
     /// What the head of a call decides before its body is read.
     struct Screening {
         /// The most bytes that the body may have.

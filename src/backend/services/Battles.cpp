@@ -116,7 +116,8 @@ ProfileChange creatorProgress(const JsonBody& record)
 
 } // namespace
 
-Battles::Battles(Router& router, Database& database) : _database(database), _players(database)
+Battles::Battles(Router& router, Database& database, RecordRoom& room)
+    : _database(database), _room(room), _players(database)
 {
     router.add("POST /battles", this, &Battles::create);
     router.add("PUT /battles/{n}", this, &Battles::store);
@@ -128,7 +129,7 @@ Battles::Battles(Router& router, Database& database) : _database(database), _pla
 Reply Battles::create(const Request& request)
 {
     const JsonBody body(request.body);
-    Battle battle = read(body);
+    Battle battle = read(body, request);
     const JsonBody record(battle.fullData);
     if (battle.firstUser == battle.secondUser)
         throw Refusal(Status::BadRequest, "A battle needs two players");
@@ -136,10 +137,11 @@ Reply Battles::create(const Request& request)
     _players.require(battle.secondUser);
 
     battle.id = _database.insert(
-        "INSERT INTO battles (user_1, user_2, is_rating, state, quiz_type, client_id, last_change, full_data)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO battles (user_1, user_2, is_rating, state, quiz_type, client_id, last_change, full_data, writer,"
+        " size) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         battle.firstUser, battle.secondUser, battle.isRating, static_cast<int>(battle.state), body.number("quiz_type"),
-        body.text("client_id"), body.text("last_change_time"), battle.fullData);
+        body.text("client_id"), body.text("last_change_time"), battle.fullData, request.caller,
+        static_cast<std::int64_t>(battle.fullData.size()));
     _players.update(battle.firstUser, creatorProgress(record));
     settle(battle, record);
 
@@ -152,7 +154,7 @@ Reply Battles::store(const Request& request)
 {
     const JsonBody body(request.body);
     const Battle before = load(request.numbers[0]);
-    Battle battle = read(body);
+    Battle battle = read(body, request, before.id);
     battle.id = before.id;
     const JsonBody record(battle.fullData);
     if (battle.firstUser != before.firstUser || battle.secondUser != before.secondUser ||
@@ -172,8 +174,9 @@ Reply Battles::store(const Request& request)
         !History(before.fullData).isFollowedBy(History(battle.fullData), !duel::sideToAct(battle.state)))
         throw Refusal(Status::Conflict, "The battle has moved on since this copy");
 
-    _database.run("UPDATE battles SET state = ?, last_change = ?, full_data = ? WHERE id = ?",
-                  static_cast<int>(battle.state), body.text("last_change_time"), battle.fullData, battle.id);
+    _database.run("UPDATE battles SET state = ?, last_change = ?, full_data = ?, writer = ?, size = ? WHERE id = ?",
+                  static_cast<int>(battle.state), body.text("last_change_time"), battle.fullData, request.caller,
+                  static_cast<std::int64_t>(battle.fullData.size()), battle.id);
     settle(battle, record);
 
     Reply reply = Reply::done();
@@ -206,13 +209,16 @@ Reply Battles::erase(const Request& request)
     return Reply::noContent();
 }
 
-Battles::Battle Battles::read(const JsonBody& body)
+Battles::Battle Battles::read(const JsonBody& body, const Request& request, int replacedBattle)
 {
     const auto state = static_cast<State>(body.number("state_type"));
     if (state < State::FirstAttacks || state > State::RatingUnanswered)
         throw Refusal(Status::BadRequest, "No such battle state");
-    return {0,     body.number("user_1_id"), body.number("user_2_id"), body.flag("is_offline_pvp"),
-            state, body.text("full_data")};
+    const std::string& fullData = body.text("full_data");
+    if (fullData.size() > duel::longestRecord)
+        throw Refusal(Status::TooLarge, "The battle's record is longer than any duel makes");
+    _room.admit(request.caller, fullData.size(), replacedBattle);
+    return {0, body.number("user_1_id"), body.number("user_2_id"), body.flag("is_offline_pvp"), state, fullData};
 }
 
 Battles::Battle Battles::load(int id)

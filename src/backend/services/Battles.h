@@ -3,6 +3,7 @@
 #include "backend/api/Router.h"
 #include "backend/services/DuelStates.h"
 #include "backend/store/Players.h"
+#include "backend/store/RecordRoom.h"
 
 namespace backend {
 
@@ -12,7 +13,7 @@ class JsonBody;
 /// tells the other player, and settles the result once.
 class Battles {
 public:
-    Battles(Router& router, Database& database);
+    Battles(Router& router, Database& database, RecordRoom& room);
 
 private:
     Reply create(const Request& request);
@@ -22,12 +23,14 @@ private:
     Reply erase(const Request& request);
 
     struct Battle;
-    static Battle read(const JsonBody& body);
+    /// Refuses a record longer than any duel makes, and one that its address has no room for.
+    Battle read(const JsonBody& body, const Request& request, int replacedBattle = 0);
     Battle load(int id);
     void settle(const Battle& battle, const JsonBody& record);
     static std::optional<Push> eventFor(duel::Side side, const Battle& battle);
 
     Database& _database;
+    RecordRoom& _room;
     Players _players;
 };
 

@@ -34,7 +34,7 @@ std::string pushOf(int messageId, int senderId, int battleId, const std::string&
 
 } // namespace
 
-Chat::Chat(Router& router, Database& database) : _database(database), _players(database)
+Chat::Chat(Router& router, Database& database, RecordRoom& room) : _database(database), _room(room), _players(database)
 {
     router.add("POST /chat", this, &Chat::send);
     router.add("GET /chat/unread/{n}", this, &Chat::unreadSenders, Router::Kind::ReadOnly);
@@ -53,9 +53,11 @@ Reply Chat::send(const Request& request)
         throw Refusal(Status::TooLarge, "The message is too long");
     _players.markSeen(sender);
     _players.require(recipient);
+    _room.admit(request.caller, text.size());
 
-    const int id = _database.insert("INSERT INTO messages (sender, recipient, created, text) VALUES (?, ?, ?, ?)",
-                                    sender, recipient, _database.now(), text);
+    const int id = _database.insert(
+        "INSERT INTO messages (sender, recipient, created, text, writer, size) VALUES (?, ?, ?, ?, ?, ?)", sender,
+        recipient, _database.now(), text, request.caller, static_cast<std::int64_t>(text.size()));
     Reply reply = Reply::json({{"id", id}}, Status::Created);
     reply.push = Push{recipient, pushOf(id, sender, battleId, _players.nameOf(sender), text)};
     return reply;

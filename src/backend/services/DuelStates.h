@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 /// What the server needs to know of a duel's rules: who acts in each state, and who has won.
@@ -63,6 +64,11 @@ inline constexpr int markedMoves = 6;
 inline constexpr int won = 1;
 inline constexpr int lost = 2;
 inline constexpr int awaitsDefence = 4;
+
+/// No duel's record is longer than this. One in which every cell holds twenty answers of both players, the most that
+/// a defence asks, and each move of a long duel brought twenty to a tower, with names and numbers as long as they can
+/// be written, takes two thirds of it; the rules ask six at a time.
+inline constexpr std::size_t longestRecord = 384 * 1024;
 
 /// No duel brings more points than this.
 inline constexpr int highestScore = 10'000;

@@ -7,11 +7,12 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <system_error>
 
 namespace backend {
 namespace {
 
-constexpr int schemaVersion = 5;
+constexpr int schemaVersion = 6;
 constexpr int busyTimeoutMilliseconds = 2000;
 constexpr std::size_t identityLength = 24;
 /// Takes the primary result code out of an extended one.
@@ -68,6 +69,9 @@ CREATE TABLE known_addresses (
     last_seen INTEGER NOT NULL,
     PRIMARY KEY (user_id, address)) WITHOUT ROWID;
 
+-- A duel's writer is the address that stored its record last, and a message's the one that sent it; their size is
+-- that of the record or the text, which the indexes hold so that what an address has written is summed without reading
+-- it. Rows stored before that was kept have no writer.
 CREATE TABLE battles (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     user_1 INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
@@ -77,9 +81,12 @@ CREATE TABLE battles (
     quiz_type INTEGER NOT NULL,
     client_id TEXT NOT NULL,
     last_change TEXT NOT NULL,
-    full_data TEXT NOT NULL);
+    full_data TEXT NOT NULL,
+    writer TEXT,
+    size INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX battles_of_user_1 ON battles (user_1);
 CREATE INDEX battles_of_user_2 ON battles (user_2);
+CREATE INDEX battles_by_writer ON battles (writer, size);
 
 CREATE TABLE messages (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -87,8 +94,11 @@ CREATE TABLE messages (
     recipient INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
     created INTEGER NOT NULL,
     seen INTEGER NOT NULL DEFAULT 0,
-    text TEXT NOT NULL);
+    text TEXT NOT NULL,
+    writer TEXT,
+    size INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX messages_by_pair ON messages (recipient, sender);
+CREATE INDEX messages_by_writer ON messages (writer, size);
 
 -- A save's uploader is the address that sent it, and its size that of its bytes, which the indexes hold so that
 -- the room that saves take is summed without reading them. Saves stored before that was kept have no uploader.
@@ -151,6 +161,14 @@ std::array<std::string, schemaVersion - 1> upgrades()
         "UPDATE transfers SET size = length(bytes), uploaded_for = user_id;"
         "CREATE INDEX transfers_by_uploader ON transfers (uploader, size);"
         "CREATE INDEX transfers_by_id ON transfers (uploaded_for, size)",
+        "ALTER TABLE battles ADD COLUMN writer TEXT;"
+        "ALTER TABLE battles ADD COLUMN size INTEGER NOT NULL DEFAULT 0;"
+        "UPDATE battles SET size = length(CAST(full_data AS BLOB));"
+        "CREATE INDEX battles_by_writer ON battles (writer, size);"
+        "ALTER TABLE messages ADD COLUMN writer TEXT;"
+        "ALTER TABLE messages ADD COLUMN size INTEGER NOT NULL DEFAULT 0;"
+        "UPDATE messages SET size = length(CAST(text AS BLOB));"
+        "CREATE INDEX messages_by_writer ON messages (writer, size)",
         Leaderboard::tables() + Leaderboard::countExisting(),
     };
 }
@@ -175,7 +193,7 @@ SQLite::Database openFile(const std::filesystem::path& file)
 thread_local SQLite::Database* Database::_current = nullptr;
 
 Database::Database(const std::filesystem::path& file, Clock clock)
-    : _file(file), _clock(std::move(clock)), _connection(openFile(file))
+    : _file(file), _clock(std::move(clock)), _folder(file.parent_path()), _connection(openFile(file))
 {
     try {
         open(file);
@@ -257,6 +275,17 @@ void Database::upgrade(int fromVersion)
             throw std::runtime_error("The upgrade of the tables failed: " + std::string(error.what()));
         throw;
     }
+}
+
+std::int64_t Database::freeSpace()
+{
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(_folder.empty() ? "." : _folder, error);
+    if (error)
+        throw std::system_error(error, "The free space of the data folder is unknown");
+    auto pages = query("SELECT freelist_count * page_size FROM pragma_freelist_count, pragma_page_size");
+    pages.executeStep();
+    return static_cast<std::int64_t>(space.available) + pages.getColumn(0).getInt64();
 }
 
 void Database::upgradeTables(int fromVersion)

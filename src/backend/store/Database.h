@@ -36,6 +36,9 @@ public:
     /// Seconds since 1970, the form in which every time is stored.
     std::int64_t now() const;
     std::int64_t ago(std::chrono::seconds span) const { return now() - span.count(); }
+    /// What the disk of the database's folder has free, the pages that the database holds unused included. Runs
+    /// inside a transaction.
+    std::int64_t freeSpace();
 
     /// Runs `work` while no other thread uses the database, and commits unless it throws.
     template <class Work>
@@ -146,6 +149,7 @@ private:
 
     std::filesystem::path _file;
     Clock _clock;
+    std::filesystem::path _folder;
     std::mutex _mutex;
     SQLite::Database _connection;
     std::string _identity;

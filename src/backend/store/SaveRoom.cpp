@@ -4,7 +4,6 @@
 #include "backend/store/Database.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace backend {
 namespace {
@@ -22,10 +21,7 @@ Refusal noRoom(const std::string& message)
 
 } // namespace
 
-SaveRoom::SaveRoom(Database& database, std::filesystem::path folder, Bounds bounds)
-    : _database(database), _folder(std::move(folder)), _bounds(bounds)
-{
-}
+SaveRoom::SaveRoom(Database& database, Bounds bounds) : _database(database), _bounds(bounds) {}
 
 void SaveRoom::admit(const std::string& uploader, int id, std::size_t bytes, Kind kind)
 {
@@ -46,7 +42,7 @@ void SaveRoom::admit(const std::string& uploader, int id, std::size_t bytes, Kin
     const auto size = static_cast<std::int64_t>(bytes);
 
     // The room is what the saves hold and what the disk has free beyond its reserve, at most the bound for all.
-    const std::int64_t free = freeOnDisk();
+    const std::int64_t free = _database.freeSpace();
     const auto reserve = static_cast<std::int64_t>(_bounds.diskReserve);
     const std::int64_t room = std::min(static_cast<std::int64_t>(_bounds.inAll), inAll + free - reserve);
     const std::int64_t addressShare = std::min(static_cast<std::int64_t>(_bounds.perAddress), room / sharesOfTheRoom);
@@ -56,17 +52,6 @@ void SaveRoom::admit(const std::string& uploader, int id, std::size_t bytes, Kin
         throw noRoom("The saves uploaded from this address take all the room that it has");
     if (byId + size > static_cast<std::int64_t>(_bounds.perId))
         throw noRoom("The saves of this id take all the room that it has");
-}
-
-std::int64_t SaveRoom::freeOnDisk()
-{
-    std::error_code error;
-    const std::filesystem::space_info space = std::filesystem::space(_folder, error);
-    if (error)
-        throw std::system_error(error, "The free space of the data folder is unknown");
-    auto pages = _database.query("SELECT freelist_count * page_size FROM pragma_freelist_count, pragma_page_size");
-    pages.executeStep();
-    return static_cast<std::int64_t>(space.available) + pages.getColumn(0).getInt64();
 }
 
 } // namespace backend

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 namespace backend {
@@ -23,7 +22,7 @@ public:
         std::size_t diskReserve = 0;
     };
 
-    SaveRoom(Database& database, std::filesystem::path folder, Bounds bounds);
+    SaveRoom(Database& database, Bounds bounds);
 
     /// What an upload stands in for: a cloud save takes the place of its user's last one.
     enum class Kind { Transfer, CloudSave };
@@ -31,11 +30,7 @@ public:
     void admit(const std::string& uploader, int id, std::size_t bytes, Kind kind);
 
 private:
-    /// What the disk has free, the pages that the database holds unused included.
-    std::int64_t freeOnDisk();
-
     Database& _database;
-    std::filesystem::path _folder;
     Bounds _bounds;
 };
 
