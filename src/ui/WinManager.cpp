@@ -64,6 +64,8 @@ Ref<Window> WinManager::PullWin(bool activeNextWin)
     currentWin->willAppear();
     if (activeNextWin)
         currentWin->active();
+    if (winQueue.empty())
+        releaseMemoryAtRest();
     return currentWin;
 }
 
@@ -204,6 +206,17 @@ Image WinManager::createImg(const QString& spriteName, const Node& parent)
     image.setSprite(getSprite(spriteName));
     image.setSize(Sprites::naturalSize(image.sprite()) * 0.5);
     return image;
+}
+
+void WinManager::releaseMemoryAtRest()
+{
+    _pendingRelease.stop();
+    // A few milliseconds of collecting and trimming, while the bottom window draws nothing and waits for a tap;
+    // a window opened meanwhile puts it off until the learner is back.
+    _pendingRelease = currentWin->callAfter(releaseDelay, [] {
+        if (instance().winQueue.empty())
+            Templates::unloadUnused();
+    });
 }
 
 /// Keeps exactly those windows out of sight that lie under a full one, however the stack came to be as it is.

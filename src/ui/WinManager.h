@@ -93,10 +93,15 @@ public:
 private:
     static constexpr double iPhone4Aspect = 0.6666;
     static constexpr double iPhoneXAspect = 0.463;
+    /// Longer than a window takes to slide away and be destroyed.
+    static constexpr double releaseDelay = 1;
 
     void concealWhatIsCovered();
+    /// Back on the bottom window: once it has come to rest, hands back what the closed windows held.
+    void releaseMemoryAtRest();
 
     /// The covered windows, bottom first.
     std::vector<Ref<Window>> winQueue;
     Ref<Window> currentWin;
+    RoutineHandle _pendingRelease;
 };

@@ -50,6 +50,36 @@ TEST_F(WindowStack, PopupSlidesOverTheWindowAndAFullWindowHidesIt)
     EXPECT_TRUE(home()->isActive);
 }
 
+TEST_F(WindowStack, MemoryIsGivenBackOnlyOnceTheHomeWindowIsAtRest)
+{
+    const auto releases = [this] { return app.log.lines().filter("unused memory given back").size(); };
+    app.runFor(5);
+    const qsizetype atStart = releases();
+
+    WinManager::ShowTerms();
+    app.settle();
+    app.runFor(5);
+    EXPECT_EQ(releases(), atStart) << "while a window is open";
+
+    // Closed and opened again at once: the window is not at rest below the new one.
+    app.tap("backButton");
+    WinManager::ShowTerms();
+    app.runFor(5);
+    EXPECT_EQ(releases(), atStart);
+
+    app.tap("backButton");
+    EXPECT_EQ(releases(), atStart) << "while the window still slides away";
+    app.runFor(2);
+    EXPECT_EQ(releases(), atStart + 1);
+
+    // A pop-up over the home window counts as well.
+    TextPopUp::Push("title", "text");
+    app.settle();
+    app.tapAt(aboveEverySheet);
+    app.runFor(2);
+    EXPECT_EQ(releases(), atStart + 2);
+}
+
 TEST_F(WindowStack, BackKeyAsksBeforeQuitting)
 {
     app.back();

@@ -1,6 +1,7 @@
 #include "engine/ui/Templates.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/items/DragArea.h"
 #include "engine/items/LabelItem.h"
 #include "engine/items/Shapes.h"
@@ -128,5 +129,7 @@ void Templates::preload(const QString& path)
 void Templates::unloadUnused()
 {
     engine().collectGarbage();
+    // The allocator keeps freed pages for itself otherwise, and the process would hold what its peak needed.
     malloc_trim(0);
+    Log::info("Templates | unused memory given back");
 }
