@@ -91,7 +91,7 @@ Renewal renew(const QString& fileName, std::initializer_list<const char*> tables
         }
     }
     if (copy(shippedPath, copyPath))
-        return {.copied = true, .path = copyPath};
+        return {.copied = true, .outdated = outdated, .path = copyPath};
     // An earlier version's copy still serves when it has all that the shipped file has.
     if (present && outdated && damageOf(copyPath, tables, shippedPath).isEmpty())
         return {.copied = false, .path = copyPath};

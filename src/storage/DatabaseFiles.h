@@ -41,6 +41,8 @@ QString path(const QString& fileName, PathType folder);
 struct Renewal {
     /// A fresh copy was made, so its owner records the version it came with.
     bool copied = false;
+    /// The copy there came from another build, and the fresh one takes its place.
+    bool outdated = false;
     /// The file to open: the copy, or the shipped file itself when no sound copy could be made. The shipped file is
     /// only ever opened read-only.
     QString path;

@@ -191,6 +191,7 @@ TEST_F(DatabaseFilesTest, CopiesAreRenewedOnlyWhenTheShippedFileChanges)
     openAll();
     EXPECT_EQ(markedCopies(), 4);
     EXPECT_EQ(storedVersions(), versions);
+    EXPECT_FALSE(log.contains("Localization remove old db"));
 
     stampCopiesOfAnotherBuild();
     restart();
@@ -198,6 +199,7 @@ TEST_F(DatabaseFilesTest, CopiesAreRenewedOnlyWhenTheShippedFileChanges)
     EXPECT_EQ(markedCopies(), 0);
     EXPECT_THAT(storedVersions(), Each("5.0.10"));
     EXPECT_EQ(QDir(options.dataFolder).entryList({"*.unreadable-*"}), QStringList());
+    EXPECT_TRUE(log.contains("Localization remove old db, old version = 5.0.0 new version = 5.0.10"));
 }
 
 TEST_F(DatabaseFilesTest, AFailedRenewalKeepsTheOldCopyAndItsVersion)

@@ -128,6 +128,8 @@ QString Localization::DatabasePath()
 
     const DatabaseFiles::Renewal renewal =
         DatabaseFiles::renew(DatabaseFiles::StringsFile, {LocalizedString::table().name()});
+    if (renewal.outdated)
+        Log::info("Localization remove old db, old version = {0} new version = {1}", copied, Application::version());
     if (renewal.copied)
         sw().setLocalVersion(Application::version());
     return renewal.path;
