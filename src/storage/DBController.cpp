@@ -9,6 +9,7 @@
 #include "storage/DayStatistics.h"
 #include "storage/ProgressSchema.h"
 #include "storage/StorageHooks.h"
+#include "storage/TryStoring.h"
 #include "storage/content/QuestionsConfig.h"
 #include "storage/migration/DBMigrate.h"
 
@@ -58,7 +59,10 @@ std::optional<QString> lastUnknownId(const std::vector<QuestionHistory>& rows)
 
 DBController::DBController() : conn(std::make_unique<orm::Connection>())
 {
-    conn->setOnNoRoom([] { StorageHooks::progressNotSaved(); });
+    conn->setOnNoRoom([] {
+        if (OwnFailureMessage::noticeIsDue())
+            StorageHooks::progressNotSaved();
+    });
 }
 
 DBController::~DBController() = default;
