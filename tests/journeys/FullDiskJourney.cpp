@@ -6,11 +6,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "storage/DBBehaviour.h"
+#include "storage/content/QuestionsConfig.h"
 #include "support/AppTest.h"
 #include "support/ExercisePlayer.h"
 #include "support/FailingWrites.h"
 #include "support/MapProgress.h"
 #include "support/SeededProgress.h"
+#include "vocabulary/card/WordStatisticPopup.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -398,4 +400,32 @@ TEST_F(FullDiskJourney, EveryWriteOfASeriesMayFindTheDiskFull)
             }
         }
     }
+}
+
+// Every way into the word lists goes through one store: a word that finds no room there is not announced as added,
+// the learner is told, and the same tap adds it once the disk has room again.
+TEST_F(FullDiskJourney, AWordThatFindsNoRoomInTheListsIsNotAnnouncedAsAdded)
+{
+    app.seedReturningLearner();
+    FailingWrites disk(app.options.dataFolder + "/questionsDB.db3");
+    app.start();
+    const QString word = QuestionsConfig::instance().getQuestionByLesson(1).at(1).questionId;
+    const auto addFromTheCard = [&] {
+        WordStatisticPopup::push()->setWord(word, WordStatPlace::Statistic);
+        app.settle();
+        app.tap("addToSpecLessonBtn");
+        app.settle();
+    };
+
+    disk.failFrom(disk.count() + 1);
+    addFromTheCard();
+    EXPECT_FALSE(app.sees("TopInfoPopup"));
+    EXPECT_TRUE(seesNotice(app));
+    EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 0);
+    app.tap("TextPopUp/okButton");
+
+    disk.heal();
+    addFromTheCard();
+    EXPECT_TRUE(app.sees("TopInfoPopup"));
+    EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 1);
 }
