@@ -2,6 +2,8 @@
 #include "duels/PVPController.h"
 #include "duels/board/PvpWin.h"
 #include "duels/bot/Bot.h"
+#include "duels/favorites/AddFavoritePopup.h"
+#include "duels/favorites/SetPlayerNamePopup.h"
 #include "duels/rules/DuelRules.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
@@ -402,30 +404,92 @@ TEST_F(FullDiskJourney, EveryWriteOfASeriesMayFindTheDiskFull)
     }
 }
 
-// Every way into the word lists goes through one store: a word that finds no room there is not announced as added,
-// the learner is told, and the same tap adds it once the disk has room again.
-TEST_F(FullDiskJourney, AWordThatFindsNoRoomInTheListsIsNotAnnouncedAsAdded)
+/// A tap that stores something: what it opens, the tap itself, and whether what it stores is there.
+struct StoringTap {
+    const char* name;
+    std::function<void(AppDriver&)> open;
+    QString tap;
+    std::function<bool()> isStored;
+    /// What shows that it was stored, which must not show when it was not; none when empty.
+    QString announcement = {};
+};
+
+QString wordOfTheFirstLesson()
 {
-    app.seedReturningLearner();
-    FailingWrites disk(app.options.dataFolder + "/questionsDB.db3");
-    app.start();
-    const QString word = QuestionsConfig::instance().getQuestionByLesson(1).at(1).questionId;
-    const auto addFromTheCard = [&] {
-        WordStatisticPopup::push()->setWord(word, WordStatPlace::Statistic);
-        app.settle();
-        app.tap("addToSpecLessonBtn");
-        app.settle();
+    return QuestionsConfig::instance().getQuestionByLesson(1).at(1).questionId;
+}
+
+UserInfo marina()
+{
+    UserInfo player;
+    player.serverId = 4242;
+    player.playerName = "Марина";
+    player.userAvatar = "avatar_fox";
+    return player;
+}
+
+// On a full disk, a tap that stores something shows nothing of it as stored, tells the learner, lets the app go on, and
+// stores it at the same tap once the disk has room again. Every way into the word lists goes through the card's store.
+TEST_F(FullDiskJourney, ATapThatFindsNoRoomIsNotShownAsStored)
+{
+    const std::vector<StoringTap> taps{
+        {
+            .name = "a word added to a list from its card",
+            .open =
+                [](AppDriver& app) {
+                    WordStatisticPopup::push()->setWord(wordOfTheFirstLesson(), WordStatPlace::Statistic);
+                    app.settle();
+                },
+            .tap = "addToSpecLessonBtn",
+            .isStored = [] { return specLessonWorker().getAllSpecWordsCount() == 1; },
+            .announcement = "TopInfoPopup",
+        },
+        {
+            .name = "a player made a favourite",
+            .open =
+                [](AppDriver& app) {
+                    AddFavoritePopup::push()->setUserInfo(marina());
+                    app.settle();
+                },
+            .tap = "addButton",
+            .isStored = [] { return favoritesWorker().isAllreadyInFavorites(marina().serverId); },
+        },
+        {
+            .name = "a name typed for duels",
+            .open =
+                [](AppDriver& app) {
+                    SetPlayerNamePopup::push([] {});
+                    app.settle();
+                    app.type("nameInput", "Ника");
+                },
+            .tap = "SetPlayerNamePopup/okButton",
+            .isStored = [] { return sw().getPlayerName() == "Ника"; },
+        },
     };
+    for (const StoringTap& test : taps) {
+        SCOPED_TRACE(test.name);
+        app.switchDevice();
+        app.seedReturningLearner();
+        FailingWrites disk(app.options.dataFolder + "/questionsDB.db3");
+        app.start();
 
-    disk.failFrom(disk.count() + 1);
-    addFromTheCard();
-    EXPECT_FALSE(app.sees("TopInfoPopup"));
-    EXPECT_TRUE(seesNotice(app));
-    EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 0);
-    app.tap("TextPopUp/okButton");
+        disk.failFrom(disk.count() + 1);
+        test.open(app);
+        app.tap(test.tap);
+        app.settle();
+        EXPECT_TRUE(test.announcement.isEmpty() || !app.sees(test.announcement));
+        EXPECT_TRUE(seesNotice(app));
+        EXPECT_FALSE(test.isStored());
+        while (app.currentWindow() != "MainWin")
+            app.back();
 
-    disk.heal();
-    addFromTheCard();
-    EXPECT_TRUE(app.sees("TopInfoPopup"));
-    EXPECT_EQ(specLessonWorker().getAllSpecWordsCount(), 1);
+        disk.heal();
+        test.open(app);
+        app.tap(test.tap);
+        app.settle();
+        EXPECT_TRUE(test.announcement.isEmpty() || app.sees(test.announcement));
+        EXPECT_TRUE(test.isStored());
+        app.quit();
+        EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
+    }
 }
