@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/WinManager.h"
 
 namespace {
@@ -132,8 +133,9 @@ void PVPController::UpdateChallenge(const ChallengePtr& old, ChallengesInfo newR
 {
     if (newRecord.IsEqual(*old))
         return;
+    // The server's copy is taken all the same: only the mark of what has been seen is lost on a full disk.
     if (newRecord.isCurrent() || old->isCurrent())
-        challengeWorker().setChellengeViewed(newRecord.id, false);
+        tryStoring([&] { challengeWorker().setChellengeViewed(newRecord.id, false); });
     repairOwners(newRecord);
     *old = std::move(newRecord);
     std::erase(_challenges, old);
@@ -189,8 +191,9 @@ void PVPController::ShowNewResults()
     const WinManager& windows = WinManager::instance();
     if (!windows.canShowServerMessage(ServMessType::PVPEvent) && !windows.canShowServerMessage(ServMessType::Chat))
         return;
+    // Each once in a run: on a full disk the mark that it was seen is not kept, and it would come back at every look.
     for (const ChallengePtr& match : instance().getPastChallenges()) {
-        if (!challengeWorker().isChellengeViewed(match->id))
+        if (!challengeWorker().isChellengeViewed(match->id) && instance()._resultsShown.insert(match->id).second)
             PvpResult::present(match->id);
     }
 }

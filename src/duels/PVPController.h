@@ -91,4 +91,6 @@ private:
     std::vector<ChallengePtr> _challenges;
     /// The server ids of the duels whose latest move awaits the server's answer.
     std::multiset<int> _movesUnderWay;
+    /// The local ids of the results that have shown by themselves since the start.
+    std::set<QString> _resultsShown;
 };

@@ -15,6 +15,7 @@
 #include "learning/series/QuestionSireesManager.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/Localize.h"
 #include "ui/UIManager.h"
 #include "ui/WinManager.h"
@@ -77,6 +78,7 @@ AnalyticsParams ratingBattleParams(GameType type)
     return {{"rating_course_number", sw().getRatingCourseNumber()}, {"mode_id", PVPController::getGameTypeName(type)}};
 }
 
+/// Counts a win and the halo that it earns; to be kept together, in one transaction.
 void addWin()
 {
     sw().addPvPVins(1);
@@ -163,8 +165,9 @@ std::shared_ptr<Waiter> PVPController::setMapElementAnswered(ChallengesInfo& due
     const ChallengesInfo before = duel;
     duel.lastChangeTime = Clock::utcNow();
     DuelRules::applySeries(duel, i, j, answers);
-    // Also while the duel runs: it may end while the app is closed, and its result must still be shown.
-    challengeWorker().setChellengeViewed(duel.id, false);
+    // Also while the duel runs: it may end while the app is closed, and its result must still be shown. The move
+    // itself does not wait for the mark: the duel is kept apart from the progress.
+    tryStoring([&] { challengeWorker().setChellengeViewed(duel.id, false); });
     (duel.isFirstPlayer() ? duel.player1Raiting : duel.player2Raiting) = sw().getOnlineRaitingPos();
     if (!Bot::isBot(duel))
         return storeMove(before, duel);
@@ -269,8 +272,11 @@ void PVPController::countWinOnce(const ChallengesInfo& duel)
     const QString counted = "PvpWinCounted_" + duel.id;
     if (sw().getBoolValue(counted, false))
         return;
-    sw().setBoolValue(counted, true);
-    addWin();
+    // The mark and the win are kept together, so that a win that was not stored is not marked as counted.
+    tryStoring([&] {
+        sw().setBoolValue(counted, true);
+        addWin();
+    });
     Analytics::sendEvent("turn_base_end");
 }
 
@@ -301,7 +307,7 @@ void PVPController::setPVPAnswered(ChallengesInfo& challenge, int pvpRightAnsver
     challenge.stateType = isWon ? StateType::TurnPlayer1Win : StateType::TurnPlayer1Lose;
     AddChallenge(challenge);
     if (isWon)
-        addWin();
+        tryStoring(addWin);
 
     AnalyticsParams params = ratingBattleParams(challenge.quizType);
     params.emplace_back("end_stat", isWon ? "win" : "lose");

@@ -10,6 +10,7 @@
 #include "storage/ProgressRepair.h"
 #include "storage/ProgressSchema.h"
 #include "storage/StorageHooks.h"
+#include "storage/TryStoring.h"
 #include "storage/content/QuestionsConfig.h"
 #include "storage/migration/DBMigrate.h"
 
@@ -78,7 +79,10 @@ std::optional<QString> lastUnknownId(const std::vector<QuestionHistory>& rows)
 
 DBController::DBController() : conn(std::make_unique<orm::Connection>())
 {
-    conn->setOnNoRoom([] { StorageHooks::progressNotSaved(); });
+    conn->setOnNoRoom([] {
+        if (OwnFailureMessage::noticeIsDue())
+            StorageHooks::progressNotSaved();
+    });
 }
 
 DBController::~DBController() = default;

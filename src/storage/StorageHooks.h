@@ -19,5 +19,7 @@ inline Hook<std::optional<qint64>(const QString&)> decodeScrambledNumber;
 inline Hook<void()> refreshTexts;
 /// Tells the learner that the progress could not be written, for want of room on the device.
 inline Hook<void()> progressNotSaved;
+/// Writes to the progress have been kept: the device has room for them.
+inline Hook<void()> progressKept;
 
 } // namespace StorageHooks

@@ -36,19 +36,23 @@ void fillStorageHooks()
         for (const Ref<UITextElement>& text : Screen::canvas().componentsInChildren<UITextElement>())
             text->localize();
     });
-    // On a full disk every write fails alike: one notice stands for all until it is closed. It comes once the frame's
-    // windows are up, so that it lies on top of them, and never from inside the write. During the start-up, the
-    // start-up's own failure says what stands in the way.
-    StorageHooks::progressNotSaved.fill([notice = std::make_shared<Ref<TextPopUp>>(), due = std::make_shared<bool>()] {
+    // On a full disk every write fails alike: one notice stands for all, until a write is kept again, so that a play
+    // that goes on is not stopped at each answer. It comes once the frame's windows are up, so that it lies on top of
+    // them, and never from inside the write. During the start-up, the start-up's own failure says what stands in the
+    // way.
+    const auto told = std::make_shared<bool>();
+    StorageHooks::progressNotSaved.fill([told, due = std::make_shared<bool>()] {
         const Ref<InitScript> startUp = InitScript::Instance();
-        if (*notice || *due || !startUp || !startUp->isGameStarted)
+        if (*told || *due || !startUp || !startUp->isGameStarted)
             return;
         *due = true;
-        startUp->callAfter(0, [notice, due] {
+        startUp->callAfter(0, [told, due] {
             *due = false;
-            *notice = TextPopUp::Push(localize("str_progress_not_saved_title"), localize("str_progress_not_saved"));
+            *told = true;
+            TextPopUp::Push(localize("str_progress_not_saved_title"), localize("str_progress_not_saved"));
         });
     });
+    StorageHooks::progressKept.fill([told] { *told = false; });
 }
 
 void fillUiHooks()

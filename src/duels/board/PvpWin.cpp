@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/Localize.h"
 #include "ui/UIManager.h"
 #include "ui/UiHooks.h"
@@ -190,13 +191,15 @@ void PvpWin::offerContact() const
 {
     if (!challenge || favoritesWorker().isAllreadyInFavorites(challenge->enemyId()))
         return;
+    // An offer whose mark cannot be stored is not made, or it would come at each leaving.
     if (!challengeWorker().isSendMessageShowedFor(challenge->id)) {
-        challengeWorker().setSendMessageShowedFor(challenge->id);
+        if (!tryStoring([&] { challengeWorker().setSendMessageShowedFor(challenge->id); }))
+            return;
         const Ref<SendMessageOfferPopup> offer = SendMessageOfferPopup::push();
         offer->setUserInfo(challenge->getEnemyUser());
         offer->setChallengeId(servId);
-    } else if (!challengeWorker().isAddFavoritShowedFor(challenge->id)) {
-        challengeWorker().setAddFavoritShowedFor(challenge->id);
+    } else if (!challengeWorker().isAddFavoritShowedFor(challenge->id) &&
+               tryStoring([&] { challengeWorker().setAddFavoritShowedFor(challenge->id); })) {
         AddFavoritePopup::push()->setUserInfo(challenge->getEnemyUser());
     }
 }

@@ -12,6 +12,7 @@
 #include "services/reminders/Notifications.h"
 #include "storage/DBBehaviour.h"
 #include "storage/DBController.h"
+#include "storage/TryStoring.h"
 #include "storage/orm/Connection.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
@@ -46,10 +47,10 @@ void makeDueChallenges()
     for (int attack = 1; attack <= attackCount; ++attack) {
         if (sw().getBotAlreadyAttacked(attack) || !isDue(sw().getBotAttackTime(attack), Clock::now()))
             continue;
-        if (const std::optional<UserInfo> bot = Bot::getBot()) {
+        // An attack whose mark cannot be stored is not made, or it would be made again at every check.
+        if (const std::optional<UserInfo> bot = Bot::getBot();
+            bot && tryStoring([attack] { sw().setBotAlreadyAttacked(attack, true); }))
             PVPController::instance().CreateChallenge(*bot, true);
-            sw().setBotAlreadyAttacked(attack, true);
-        }
     }
 }
 
@@ -59,7 +60,7 @@ void playTurn(ChallengesInfo& duel)
     Bot::botStep(duel);
     Bot::botStep(duel);
     // Only now, for the first step has planned the second.
-    sw().removeBotAnswerTime(duel.id);
+    tryStoring([&] { sw().removeBotAnswerTime(duel.id); });
     // Before this step the tutorial itself leads the learner to the move.
     if (DuelTutorial::hasReached(DuelTutorial::Step::OpenDuel)) {
         ServerMessagePopup::push(duel.serverId, localize("str_pvp_message_title"),
@@ -163,8 +164,9 @@ void Bot::scheduleAnswer()
 {
     const DateTime now = Clock::utcNow();
     for (const ChallengePtr& duel : duelsAwaitingBot()) {
+        // Without a stored time the bot answers at its next check, sooner than planned but in turn.
         if (sw().getBotAnswerTime(duel->id) < now)
-            sw().setBotAnswerTime(duel->id, now.addSeconds(getAnserDelta()));
+            tryStoring([&] { sw().setBotAnswerTime(duel->id, now.addSeconds(getAnserDelta())); });
     }
 }
 
@@ -180,8 +182,10 @@ void Bot::ScheduleAttackTime()
 {
     if (!DuelTutorial::isComplete())
         return;
-    for (int attack = 1; attack <= attackCount; ++attack)
-        sw().setBotAttackTime(attack, Clock::now().addMinutes(ConfigManager::getBotAttackDelay(attack)));
+    tryStoring([] {
+        for (int attack = 1; attack <= attackCount; ++attack)
+            sw().setBotAttackTime(attack, Clock::now().addMinutes(ConfigManager::getBotAttackDelay(attack)));
+    });
 }
 
 void Bot::schedulePushes()

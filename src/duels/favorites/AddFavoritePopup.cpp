@@ -5,6 +5,7 @@
 #include "duels/favorites/PlayerLook.h"
 #include "learning/tutorial/TutorialController.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/Localize.h"
 #include "ui/UiHooks.h"
 #include "ui/WinManager.h"
@@ -38,10 +39,10 @@ void AddFavoritePopup::addToFavoriteClicked()
     if (isFavorite()) {
         // Its duels and challenges need the bot's row.
         if (!Bot::isBot(userInfo))
-            favoritesWorker().removeFavorites(userInfo.serverId);
+            tryStoring([&] { favoritesWorker().removeFavorites(userInfo.serverId); });
     } else {
         Analytics::sendEvent("user_added_to_favorite", {{"from_chat", false}});
-        favoritesWorker().addFavorites(userInfo);
+        tryStoring([&] { favoritesWorker().addFavorites(userInfo); });
     }
     close();
 }

@@ -3,6 +3,7 @@
 #include "app/base/Analytics.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 
 void addChatPartnerToFavorites(int serverId)
 {
@@ -15,6 +16,6 @@ void addChatPartnerToFavorites(int serverId)
                                       favoritesWorker().isAllreadyInFavorites(serverId))
                                       return;
                                   Analytics::sendEvent("user_added_to_favorite", {{"from_chat", true}});
-                                  favoritesWorker().addFavorites(*player);
+                                  tryStoring([&] { favoritesWorker().addFavorites(*player); });
                               });
 }

@@ -8,6 +8,7 @@
 #include "learning/tutorial/TutorialController.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
 #include "ui/popups/BehindLoader.h"
@@ -45,7 +46,8 @@ void SendMessageOfferPopup::sendHelloClikced()
 {
     close();
     Analytics::sendEvent("user_added_to_favorite", {{"from_chat", true}, {"for_say_hello", true}});
-    favoritesWorker().addFavorites(ui);
+    // The greeting goes also when the favourite finds no room.
+    tryStoring([&] { favoritesWorker().addFavorites(ui); });
     ServerConnector::sendChatMessage(ui.serverId, localize("str_hi"), chId,
                                      behindLoader([opponent = ui, battleId = chId](WWWError error) {
                                          if (error == WWWError::None)

@@ -2,6 +2,7 @@
 
 #include "app/base/Utils.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/WinManager.h"
 
 REGISTER_COMPONENT(SetPlayerNamePopup);
@@ -36,12 +37,17 @@ void SetPlayerNamePopup::Start()
 void SetPlayerNamePopup::okClicked()
 {
     const QString typed = inputField.text().trimmed();
+    // A name that finds no room is asked for again at the next duel; the learner goes on meanwhile.
     if (!typed.isEmpty() && typed != oldName) {
-        sw().setPlayerNameGenerated(false);
-        sw().setPlayerName(typed);
+        tryStoring([&] {
+            sw().setPlayerNameGenerated(false);
+            sw().setPlayerName(typed);
+        });
     } else if (oldName.isEmpty()) {
-        sw().setPlayerNameGenerated(true);
-        sw().setPlayerName(generatedName);
+        tryStoring([&] {
+            sw().setPlayerNameGenerated(true);
+            sw().setPlayerName(generatedName);
+        });
     }
     close();
     if (okCallback)

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "learning/tutorial/TutorialController.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/Localize.h"
 #include "ui/UIManager.h"
 #include "ui/UiHooks.h"
@@ -195,7 +196,7 @@ void PvpChellingeWin::ChallengesClick(int challengeId)
     const ChallengePtr duel = PVPController::instance().getChallengeByServerId(challengeId);
     if (!duel)
         return rebuildLists();
-    challengeWorker().setChellengeViewed(duel->id, true);
+    tryStoring([&] { challengeWorker().setChellengeViewed(duel->id, true); });
     PvpWin::open(challengeId);
 }
 

@@ -5,6 +5,7 @@
 #include "duels/board/PvpWin.h"
 #include "duels/bot/Bot.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/UiHooks.h"
 #include "ui/WinManager.h"
 #include "ui/popups/OldLoader.h"
@@ -48,7 +49,7 @@ void AcceptChallengePopup::noClicked()
     const ChallengePtr duel = openChallenge();
     if (!duel)
         return close();
-    challengeWorker().setChellengeViewed(duel->id, true);
+    tryStoring([&] { challengeWorker().setChellengeViewed(duel->id, true); });
     answer(duel, StateType::TurnDeclined);
 }
 

@@ -5,6 +5,7 @@
 #include "duels/tutorial/DuelTutorial.h"
 #include "learning/tutorial/TutorialController.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/UiHooks.h"
 #include "ui/WinManager.h"
 
@@ -46,7 +47,7 @@ void PlayerFinded::okClicked()
         TutorialController::CloseActiveTutorial();
     close();
     if (!sw().isRatingStartFirstTime()) {
-        sw().setRatingStartFirstTime(true);
+        tryStoring([] { sw().setRatingStartFirstTime(true); });
         Analytics::sendEvent("new_chess_request", {{"day_number", sw().getDayOfLearning()}});
     }
     PVPController::instance().CreateChallenge(ui, false);

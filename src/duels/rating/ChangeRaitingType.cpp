@@ -2,6 +2,7 @@
 
 #include "learning/series/QuestionSireesManager.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/WinManager.h"
 
 REGISTER_COMPONENT(ChangeRaitingType);
@@ -13,7 +14,8 @@ Ref<ChangeRaitingType> ChangeRaitingType::push()
 
 void ChangeRaitingType::runRecord(GameType type)
 {
-    sw().setRaitingPvpType(type);
+    // The record run plays the type chosen here; without it stored, it plays the one that is.
+    tryStoring([type] { sw().setRaitingPvpType(type); });
     close();
     QuestionSireesManager::create()->StartUpdateOfflinePVPQuestionsSession();
 }

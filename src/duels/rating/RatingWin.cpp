@@ -14,6 +14,7 @@
 #include "learning/tutorial/TutorialController.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/Localize.h"
 #include "ui/UiHooks.h"
 #include "ui/WinManager.h"
@@ -92,7 +93,7 @@ void RatingWin::createCourseButtons()
 void RatingWin::fillForChapter(int ch)
 {
     if (ch > coursesInView) {
-        sw().setScrollViewBadgeTap(true);
+        tryStoring([] { sw().setScrollViewBadgeTap(true); });
         imgScrollViewBadge.setActive(false);
     }
     speedCoeff = quickPace;

@@ -7,6 +7,7 @@
 #include "home/profile/GetOreolWin.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/Localize.h"
 #include "ui/UIManager.h"
 #include "ui/WinManager.h"
@@ -25,7 +26,7 @@ void announceNewHalo()
 {
     if (const int halo = sw().getNextOreolId(); halo > 0) {
         GetOreolWin::push()->setOreol(halo);
-        sw().setNextOreolId(0);
+        tryStoring([] { sw().setNextOreolId(0); });
     }
 }
 
@@ -48,7 +49,8 @@ void PvpResult::present(const QString& localId)
 {
     if (!PVPController::instance().getChallengeById(localId))
         return;
-    challengeWorker().setChellengeViewed(localId, true);
+    // A mark that is not stored shows the result once more later, which loses nothing.
+    tryStoring([&] { challengeWorker().setChellengeViewed(localId, true); });
     push()->setChallenge(localId, true);
 }
 

@@ -9,6 +9,7 @@
 #include "learning/tutorial/TutorialController.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/UIManager.h"
 #include "ui/popups/OldLoader.h"
 #include "ui/popups/PopupManager.h"
@@ -73,7 +74,7 @@ void MapBottomPanel::ChallengeBtnClicked()
     SoundManager::instanse().clickSound();
     TutorialController::CloseActiveTutorial();
     if (!sw().isChessTapFirstTime()) {
-        sw().setChessTapFirstTime(true);
+        tryStoring([] { sw().setChessTapFirstTime(true); });
         Analytics::sendEvent("first_chess_tap");
     }
     firstTryPVP(WindowType::WindowTypeChallenge);
@@ -82,7 +83,7 @@ void MapBottomPanel::ChallengeBtnClicked()
 void MapBottomPanel::RaitingBtnClicked()
 {
     if (!sw().isRatingTapFirstTime()) {
-        sw().setRatingTapFirstTime(true);
+        tryStoring([] { sw().setRatingTapFirstTime(true); });
         Analytics::sendEvent("first_rating_tap");
     }
     SoundManager::instanse().clickSound();

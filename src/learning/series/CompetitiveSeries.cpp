@@ -12,6 +12,7 @@
 #include "learning/series/QuestionSireesManager.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "storage/content/QuestionsConfig.h"
 #include "ui/Localize.h"
 #include "ui/UIManager.h"
@@ -109,7 +110,9 @@ void QuestionSireesManager::changeCourseSessionEnd()
         TextPopUp::push(localize("str_course_not_changed"), localize("str_course_not_changed_title"));
         return;
     }
-    sw().setRatingCourseNumber(stage_number);
+    // A course that was not kept is not announced; the learner has been told that it was not saved.
+    if (!tryStoring([&] { sw().setRatingCourseNumber(stage_number); }))
+        return;
     TextPopUp::push(localize("str_course_changed"), localize("str_congratulations"), {}, {},
                     [] { sendUserAfterCourseChange(); });
 }
@@ -128,7 +131,7 @@ void QuestionSireesManager::prepareRatingRun(QuestionSiriesType kind, GameType t
 void QuestionSireesManager::StartOfflinePVPSession(std::shared_ptr<ChallengesInfo> battle)
 {
     if (!sw().isRatingStartFirstTime()) {
-        sw().setRatingStartFirstTime(true);
+        tryStoring([] { sw().setRatingStartFirstTime(true); });
         Analytics::sendEvent("first_rating_start", {{"rating_course", sw().getRatingCourseNumber()}});
     }
     prepareRatingRun(OffLinePVP, battle->quizType);
@@ -148,9 +151,15 @@ void QuestionSireesManager::offlinePVPSessionEnd()
 {
     closeExercise(true);
     const int right = rightAnswersCount();
-    sw().setPvpRightAnswersCoint(right);
-    sw().setRaitingPvpType(gameType);
+    // The record and its exercise go together. A record that was not kept is not sent either: the server shows what
+    // the device holds.
+    const bool stored = tryStoring([&] {
+        sw().setPvpRightAnswersCoint(right);
+        sw().setRaitingPvpType(gameType);
+    });
     if (isUpdateOfflinePvp()) {
+        if (!stored)
+            return;
         ServerConnector::updateUserOfflinePvp();
         if (const auto rating = WinManager::instance().getCurrentWindow().as<RatingWin>())
             rating->updatePlayerData();
@@ -166,10 +175,10 @@ void QuestionSireesManager::finishRatingBattle()
     const QString state = stateName(challenge->stateType);
     Analytics::sendEvent("Challenge_Raiting_ended",
                          {{"mode_id", PVPController::getGameTypeName(challenge->quizType)}, {"end_status", state}});
-    challengeWorker().setChellengeViewed(challenge->id, true);
+    tryStoring([&] { challengeWorker().setChellengeViewed(challenge->id, true); });
     showResult(challenge->id);
     if (!sw().isRatingFinishFirstTime()) {
-        sw().setRatingFinishFirstTime(true);
+        tryStoring([] { sw().setRatingFinishFirstTime(true); });
         Analytics::sendEvent("first_rating_finish", {{"course", challenge->player1Course}, {"end_state", state}});
     }
 }
@@ -224,7 +233,8 @@ void QuestionSireesManager::finishDuel(const ChallengesInfo& duel, Waiter& stori
 {
     if (Bot::isBot(duel))
         Analytics::sendEvent("Vesk_chess_finish", {{"end_state", stateName(duel.stateType)}});
-    challengeWorker().setChellengeViewed(duel.id, true);
+    // The result is shown now all the same: a mark that is not stored only shows it once more.
+    tryStoring([&] { challengeWorker().setChellengeViewed(duel.id, true); });
     if (const auto board = WinManager::instance().findWindowInStack<PvpWin>())
         WinManager::instance().PullWin(board, true);
     if (storing.isReady()) {

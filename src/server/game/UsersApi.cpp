@@ -4,6 +4,7 @@
 #include "server/http/Masked.h"
 #include "server/http/WireJson.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "storage/content/Localization.h"
 #include "storage/records/JsonValue.h"
 #include "storage/records/UserInfo.h"
@@ -115,8 +116,11 @@ void storePositions(const QString& text)
         throw WrongShape();
     const int online = WireJson::integer(positions.at("online_rating"));
     const int offline = WireJson::integer(positions.at("offline_rating"));
-    sw().setOnlineRaitingPos(online);
-    sw().setOfflineRaitingPos(offline);
+    // The server holds the places; a copy that finds no room here is fetched again, and the answer stands.
+    tryStoring([&] {
+        sw().setOnlineRaitingPos(online);
+        sw().setOfflineRaitingPos(offline);
+    });
 }
 
 std::vector<UserInfo> readLeaderboard(const QString& text, void (*storeOwnPosition)(const UserInfo&))
@@ -272,7 +276,7 @@ void ServerConnector::GetOnlinePvpRaiting(leaderboardDelegate del)
             Log::info("_GetOnlinePvpRaiting relUrl = {0}", call.describe(reply));
             Log::info("{0}", Masked::json(reply.respStr));
         },
-        [](const UserInfo& own) { sw().setOnlineRaitingPos(own.raitingOnlinePvpPos); },
+        [](const UserInfo& own) { tryStoring([&] { sw().setOnlineRaitingPos(own.raitingOnlinePvpPos); }); },
     };
     getLeaderboard(online, "/users/online-enemies-list/" + GameCall::ownId(), del);
 }
@@ -284,7 +288,7 @@ void ServerConnector::GetOfflinePvpRaiting(int course, leaderboardDelegate del)
         [](const GameCall& call, const WebReply& reply) {
             Log::info("_GetOfflinePvpRaiting relUrl = {0}", call.describe(reply));
         },
-        [](const UserInfo& own) { sw().setOfflineRaitingPos(own.raitingOfflinePos); },
+        [](const UserInfo& own) { tryStoring([&] { sw().setOfflineRaitingPos(own.raitingOfflinePos); }); },
     };
     getLeaderboard(offline, formatText("/users/offline-enemies-list/{0}/course/{1}", GameCall::ownId(), course), del);
 }

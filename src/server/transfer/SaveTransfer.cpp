@@ -11,6 +11,7 @@
 #include "storage/DBBehaviour.h"
 #include "storage/DBController.h"
 #include "storage/DatabaseFiles.h"
+#include "storage/TryStoring.h"
 #include "storage/records/JsonValue.h"
 #include "storage/saves/SaveArchive.h"
 #include "ui/Localize.h"
@@ -116,9 +117,15 @@ Routine SaveTransfer::transferSaveForTransfer(TransferSaveDelegate del)
 
 Routine SaveTransfer::transferSaveToTS(TransferSaveDelegate del)
 {
-    sw().setOperatinSystem(Application::operatingSystem());
-    sw().setDeviceModel(Application::deviceModel());
-    sw().setAppVersion(Application::version());
+    {
+        // These only describe the device to the support; the save goes all the same, and its own message tells how.
+        const OwnFailureMessage toldByTheTransfer;
+        tryStoring([] {
+            sw().setOperatinSystem(Application::operatingSystem());
+            sw().setDeviceModel(Application::deviceModel());
+            sw().setAppVersion(Application::version());
+        });
+    }
     co_await transferSave(supportDeviceHash, std::move(del));
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "storage/DBController.h"
+#include "storage/TryStoring.h"
 #include "storage/orm/Connection.h"
 #include "storage/saves/SaveArchive.h"
 #include "storage/saves/StagedSave.h"
@@ -64,6 +65,8 @@ std::optional<QByteArray> DBController::GetDatabaseBytes()
 
 bool DBController::ImportSave()
 {
+    // Whoever imports tells of a failure; a start time that is made again at the next start loses nothing.
+    const OwnFailureMessage toldByCaller;
     try {
         StagedSave save(GetDatabasePath(DatabaseType::questionsDB_Sync, PathType::Root));
         for (const StagedSave::Step step : StagedSave::steps())
@@ -142,6 +145,8 @@ Routine DBController::setNewSave(QString path, SaveDone done)
     }
     connect();
     try {
+        // The save is in place: a start time that is made again at the next start is not worth a word.
+        const OwnFailureMessage nothingLost;
         rebuildFirstStartTime();
     } catch (const std::exception& error) {
         // The save is in place; the next start tries again.

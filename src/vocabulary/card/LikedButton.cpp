@@ -2,6 +2,7 @@
 
 #include "app/base/Analytics.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "storage/content/QuestionsConfig.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
@@ -37,6 +38,7 @@ void LikedButton::mark(const QString& questionId, bool liked)
     const auto word = QuestionsConfig::instance().getQuestionByIdOrNull(questionId);
     if (liked && word)
         Analytics::sendEvent("add_word_to_favorite", "word", word->question_en);
-    ww().setWordLiked(questionId, liked);
+    // The button shows what is stored, so a mark that was not kept does not show.
+    tryStoring([&] { ww().setWordLiked(questionId, liked); });
     SetData(_questionId);
 }

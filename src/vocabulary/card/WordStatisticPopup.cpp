@@ -4,6 +4,7 @@
 #include "home/statistics/LikedWordsView.h"
 #include "home/words/GameTypeStatistic.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "storage/content/QuestionsConfig.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
@@ -71,9 +72,10 @@ void WordStatisticPopup::OnClick()
     std::optional<Question> record = QuestionsConfig::instance().getQuestionByIdOrNull(questionId);
     if (record && specLessonWorker().isWordInSpecLesson(questionId)) {
         // First, so that the window below is uncovered without the word.
-        specLessonWorker().delFromSpecLesson(record->questionId);
+        const bool removed = tryStoring([&] { specLessonWorker().delFromSpecLesson(record->questionId); });
         backClicked();
-        TopInfoPopup::push(localize("str_removed_from_spec"), SpecLessonsCtrl::toastSeconds);
+        if (removed)
+            TopInfoPopup::push(localize("str_removed_from_spec"), SpecLessonsCtrl::toastSeconds);
         return;
     }
     backClicked();
@@ -83,13 +85,13 @@ void WordStatisticPopup::OnClick()
 
 void WordStatisticPopup::learnThisClicked()
 {
-    ww().setWordSkiped(questionId, false);
+    tryStoring([&] { ww().setWordSkiped(questionId, false); });
     backClicked();
 }
 
 void WordStatisticPopup::removeFromLikedClicked()
 {
-    ww().setWordLiked(questionId, false);
+    tryStoring([&] { ww().setWordLiked(questionId, false); });
     LikedWordsView::reloadIfShown();
     backClicked();
 }

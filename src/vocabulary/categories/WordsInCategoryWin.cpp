@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Templates.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "storage/content/QuestionsConfig.h"
 #include "ui/Localize.h"
 #include "ui/UIManager.h"
@@ -148,7 +149,7 @@ void WordsInCategoryWin::addFirst(int count)
     if (added == 0)
         return;
 
-    sw().setCurrentWordsCategory(catId);
+    tryStoring([&] { sw().setCurrentWordsCategory(catId); });
     for (const auto& row : activeCells)
         row->setIcon();
     TopInfoPopup::push(localize("str_spec_lesson_filled_from_cat", added), SpecLessonsCtrl::toastSeconds);

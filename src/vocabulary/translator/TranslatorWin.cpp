@@ -6,6 +6,7 @@
 #include "platform/translation/CloudTranslator.h"
 #include "server/game/ServerConnector.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "storage/content/Localization.h"
 #include "ui/Localize.h"
 #include "ui/popups/TextPopUp.h"
@@ -117,7 +118,7 @@ void TranslatorWin::editBtnClicked()
         inputField.focus();
         return;
     }
-    sw().setTranslateEditTapped(true);
+    tryStoring([] { sw().setTranslateEditTapped(true); });
     TextPopUp::push(localize("str_translate_edit_mode_info"), localize("str_translator"));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Templates.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "storage/content/QuestionsConfig.h"
 #include "ui/Localize.h"
 #include "ui/tweens/Animations.h"
@@ -52,7 +53,8 @@ void IDialogExercise::rightAnswer()
         return;
     showAnswer();
     const int replyStep = std::exchange(currentAnswer, std::nullopt)->step + 1;
-    dialogsWorker().setCurrentStep(dialogId, exerciseNumber(), replyStep);
+    // The dialog goes on without a stored step; it starts over at the next opening.
+    tryStoring([&] { dialogsWorker().setCurrentStep(dialogId, exerciseNumber(), replyStep); });
 
     const auto sequence = animate<AnimationSiquence>(this);
     sequence->AddAnimation(slide(_panel, Slide::Out, pauseAfterAnswer));
@@ -132,7 +134,8 @@ void IDialogExercise::complete()
 
 void IDialogExercise::markComplited()
 {
-    dialogsWorker().setComplited(dialogId, exerciseNumber());
+    // The tabs show what is stored: a completion that was not kept is not shown as done.
+    tryStoring([&] { dialogsWorker().setComplited(dialogId, exerciseNumber()); });
     controller.exerciseComplited(*this);
 }
 
