@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <set>
 
 /// What storage needs of the layers above it. Start-up fills these in.
 namespace StorageHooks {
@@ -19,5 +20,7 @@ inline Hook<std::optional<qint64>(const QString&)> decodeScrambledNumber;
 inline Hook<void()> refreshTexts;
 /// Tells the learner that the progress could not be written, for want of room on the device.
 inline Hook<void()> progressNotSaved;
+/// Tells the learner that a received save was damaged or incomplete, and which tables lost rows or values.
+inline Hook<void(const std::set<QString>& lost)> receivedSaveRepaired;
 
 } // namespace StorageHooks
