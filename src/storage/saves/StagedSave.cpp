@@ -75,11 +75,13 @@ void StagedSave::copyReceivedTables()
             copyReceivedTable(*table);
     };
     // Within a transaction, SQLite makes no further table once a statement has met a damaged page. The staged file is
-    // only used once whole, so it can do without one.
-    if (_damaged)
+    // only used once whole, so it can do without one, and without a journal on disk for each row read around damage.
+    if (_damaged) {
+        _conn.executeScript("PRAGMA main.journal_mode = MEMORY");
         copyTables();
-    else
+    } else {
         _conn.transaction(copyTables);
+    }
     _conn.executeScript("DETACH received");
     // What a table or column lacks is mended as in the learner's own file. A file with neither the settings nor the
     // word history by their keys holds nothing of a learner's, nor does a damaged one of which neither can be read.
