@@ -121,6 +121,10 @@ void StagedSave::copyReceivedTable(const orm::TableLayout& table)
     if (!isStored)
         return;
     require(*isStored, name + " is not a table");
+    const std::string tooLong = name + " is too long";
+    // A damaged table cannot be counted where it is, only once copied.
+    if (!_damaged)
+        require(_conn.scalar<int>("SELECT COUNT(*) FROM received." + name) <= MaxRowsPerTable, tooLong);
 
     const std::vector<QString> columns = _conn.columnNames(table.name(), "received");
     std::string list;
@@ -129,8 +133,8 @@ void StagedSave::copyReceivedTable(const orm::TableLayout& table)
     _conn.executeScript("CREATE TABLE main." + name + " (" + list + ')');
     if (!ProgressRepair::copyReadableRows(_conn, "received", table.name(), list))
         _lost.insert(table.name());
-    // Counted once copied, since a damaged table cannot be counted where it is.
-    require(_conn.scalar<int>("SELECT COUNT(*) FROM main." + name) <= MaxRowsPerTable, name + " is too long");
+    if (_damaged)
+        require(_conn.scalar<int>("SELECT COUNT(*) FROM main." + name) <= MaxRowsPerTable, tooLong);
 }
 
 void StagedSave::migrate()
