@@ -80,10 +80,11 @@ void throwUnlessDamage(const std::exception& error)
 /// A damaged page throws when a statement reaches it; a whole table is read by its row ids around such pages.
 class TableSalvage {
 public:
-    TableSalvage(orm::Connection& conn, const QString& table)
+    TableSalvage(orm::Connection& conn, const char* schema, const QString& table, const std::string& columns)
         : _conn(conn),
-          _from(" FROM " + std::string(DamagedSchema) + '.' + orm::quoted(table) + " NOT INDEXED "),
-          _insert("INSERT OR IGNORE INTO main." + orm::quoted(table) + " SELECT *" + _from)
+          _from(" FROM " + std::string(schema) + '.' + orm::quoted(table) + " NOT INDEXED "),
+          _insert("INSERT OR IGNORE INTO main." + orm::quoted(table) + (columns == "*" ? "" : " (" + columns + ')') +
+                  " SELECT " + columns + _from)
     {
     }
 
@@ -253,6 +254,11 @@ void fillFromShipped(orm::Connection& conn, orm::Connection& shipped, const Loss
     });
 }
 
+bool copyReadableRows(orm::Connection& conn, const char* schema, const QString& table, const std::string& columns)
+{
+    return TableSalvage(conn, schema, table, columns).copyAll();
+}
+
 Losses salvage(const QString& damagedPath, const QString& freshPath)
 {
     DatabaseFiles::remove(freshPath);
@@ -280,7 +286,7 @@ Losses salvage(const QString& damagedPath, const QString& freshPath)
 
     Losses losses;
     for (const QString& table : tables) {
-        if (!remake(fresh, table, statements[table]) || !TableSalvage(fresh, table).copyAll())
+        if (!remake(fresh, table, statements[table]) || !copyReadableRows(fresh, DamagedSchema, table, "*"))
             losses.insert(table);
     }
     try {

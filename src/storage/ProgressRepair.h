@@ -25,6 +25,10 @@ void fillLostColumns(orm::Connection& conn, const char* shipped, const LostColum
 /// Fills each of `tables` that is empty with the rows of `shipped`.
 void fillFromShipped(orm::Connection& conn, orm::Connection& shipped, const Losses& tables);
 
+/// Copies every row of `table` in the attached database `schema` that can be read into the table of that name in main,
+/// by `columns` ("*" for all), stepping past damaged pages; yields whether every row was copied. Throws for any other
+/// error than a damaged page, a full disk say.
+bool copyReadableRows(orm::Connection& conn, const char* schema, const QString& table, const std::string& columns);
 /// Writes a new file at `freshPath` with the tables and indexes of `damagedPath` and every row of it that can be read,
 /// and yields the tables of which some rows could not be. Throws when not even the list of tables can be read.
 Losses salvage(const QString& damagedPath, const QString& freshPath);

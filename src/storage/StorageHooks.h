@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <set>
 
 /// What storage needs of the layers above it. Start-up fills these in.
 namespace StorageHooks {
@@ -21,5 +22,7 @@ inline Hook<void()> refreshTexts;
 inline Hook<void()> progressNotSaved;
 /// Writes to the progress have been kept: the device has room for them.
 inline Hook<void()> progressKept;
+/// Tells the learner that a received save was damaged or incomplete, and which tables lost rows or values.
+inline Hook<void(const std::set<QString>& lost)> receivedSaveRepaired;
 
 } // namespace StorageHooks

@@ -153,6 +153,27 @@ TEST_F(MigrationTest, AFailedStepChangesNothingAndIsTriedAgain)
     EXPECT_EQ(ww().getLessonWordsCount(FirstList + 1), 10);
 }
 
+// Every build may carry the same version: a shipped progress file of other content, told by its stamp, is merged too.
+TEST_F(MigrationTest, ShippedRowsOfAnotherBuildOfTheSameVersionAreMerged)
+{
+    completeLesson(1);
+    sql("DELETE FROM QuestionHistorys WHERE QuestionCourse=2; DELETE FROM LessonProgreses WHERE course=2;"
+        "DELETE FROM ExamInfos WHERE number>51");
+    migrate();
+    EXPECT_EQ(db().WordsCount(), WordCount / 2);
+
+    const QTemporaryDir anotherBuild;
+    const QString shipped = anotherBuild.path();
+    for (const QFileInfo& file : QDir(options.shippedFolder).entryInfoList(QDir::Files))
+        QFile::copy(file.filePath(), shipped + '/' + file.fileName());
+    sql(shipped + "/questionsDB.db3", "PRAGMA user_version = 7");
+    options.shippedFolder = shipped;
+    migrateTwice();
+    EXPECT_EQ(db().WordsCount(), WordCount);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM LessonProgreses; SELECT COUNT(*) FROM ExamInfos"), "106\n26");
+    EXPECT_TRUE(lw().isLessonComplited(1));
+}
+
 TEST_F(MigrationTest, ShippedRowsAreMergedOncePerVersionAndNeverOverwrite)
 {
     EXPECT_EQ(Preferences::getString("QuestionHistorys"), "5.0.0");

@@ -1,4 +1,5 @@
 #include "storage/ProgressSchema.h"
+#include "storage/StorageHooks.h"
 #include "storage/StorageTest.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@ namespace {
 using Rows = std::map<QString, QString>;
 /// Every table of a file.
 using Contents = std::map<QString, Rows>;
+
+enum class Way { Cloud, Transfer };
 
 const char* keyOf(const orm::TableLayout& table)
 {
@@ -67,6 +70,55 @@ protected:
         return rows;
     }
 
+    /// A used file as a start leaves it, kept aside as "sound.db3"; yields that path.
+    QString keepSoundFile()
+    {
+        useTheApp();
+        restart();
+        quit();
+        const QString soundPath = pathOf("sound.db3");
+        writeFile(soundPath, contentsOf(progressPath()));
+        return soundPath;
+    }
+
+    /// The pages of the list of tables, by number.
+    static QStringList schemaPagesOf(const QString& path)
+    {
+        return sql(path, "SELECT pageno FROM dbstat WHERE name='sqlite_schema'").split('\n');
+    }
+
+    /// The file with its page of that number, counted from 1, overwritten with random bytes; also kept as
+    /// "damaged.db3".
+    QByteArray damagedAt(QByteArray file, int page, std::mt19937& random) const
+    {
+        const int pageSize = sql(pathOf("sound.db3"), "PRAGMA page_size").toInt();
+        for (int i = 0; i < pageSize; ++i)
+            file[(page - 1) * pageSize + i] = char(random());
+        writeFile(pathOf("damaged.db3"), file);
+        return file;
+    }
+
+    /// Takes the file as a save from the cloud or from another device.
+    bool receive(const QByteArray& file, Way way)
+    {
+        told.reset();
+        StorageHooks::receivedSaveRepaired.fill([this](const ProgressRepair::Losses& lost) { told = lost; });
+        if (way == Way::Cloud) {
+            writeFile(pathOf("questionsDB_Sync.db3"), file);
+            return db().ImportSave();
+        }
+        writeFile(pathOf("_questionsDB.db3"), file);
+        std::optional<bool> result;
+        const RoutineHandle routine =
+            db().startRoutine(db().setNewSave(pathOf("_questionsDB.db3"), [&](bool done) { result = done; }));
+        while (routine.isRunning())
+            runFor(frame);
+        return result.value();
+    }
+
+    /// What the learner was last told that a received save lacked.
+    std::optional<ProgressRepair::Losses> told;
+
     Contents contents() const
     {
         Contents all;
@@ -86,31 +138,24 @@ protected:
     }
 };
 
-} // namespace
+/// A table dropped, each of its columns dropped, or its key or another column under another name.
+struct Damage {
+    QString what;
+    QString sql;
+    QString column;
 
-class ProgressLayoutRepair : public ProgressRepairTest, public testing::WithParamInterface<const orm::TableLayout*> {};
+    /// A renamed column is taken back whole; what is gone is told. A history without its newest column is what the
+    /// version before it wrote, and is taken for that.
+    ProgressRepair::Losses lost(const QString& table) const
+    {
+        const bool valuesLost = sql.startsWith("DROP") || (!column.isEmpty() && column != "liked");
+        return valuesLost ? ProgressRepair::Losses{table} : ProgressRepair::Losses{};
+    }
+};
 
-// Each table of the file dropped, each of its columns dropped, and its key and another column under other names: the
-// start mends the file, keeps every value that is still there, gives the rest the shipped rows or the column's default,
-// and says which part of the progress was lost.
-TEST_P(ProgressLayoutRepair, ALostTableOrColumnIsMadeAgainAndTheRestKept)
+std::vector<Damage> damagesOf(const orm::TableLayout& table)
 {
-    const orm::TableLayout& table = *GetParam();
     const QString name = table.name();
-    useTheApp();
-    const QByteArray used = contentsOf(progressPath());
-    // What a start makes of the sound file.
-    restart();
-    quit();
-    const Contents before = contents();
-    const QString soundPath = pathOf("sound.db3");
-    writeFile(soundPath, contentsOf(progressPath()));
-
-    struct Damage {
-        QString what;
-        QString sql;
-        QString column;
-    };
     std::vector<Damage> damages{{"dropped", "DROP TABLE " + name, {}}};
     for (const orm::ColumnLayout& column : table.columns()) {
         QStringList others;
@@ -128,31 +173,88 @@ TEST_P(ProgressLayoutRepair, ALostTableOrColumnIsMadeAgainAndTheRestKept)
                            "ALTER TABLE " + name + " RENAME COLUMN \"" + column->name + "\" TO renamed",
                            {}});
     }
+    return damages;
+}
 
-    for (const Damage& damage : damages) {
+} // namespace
+
+class ProgressLayoutRepair : public ProgressRepairTest, public testing::WithParamInterface<const orm::TableLayout*> {
+protected:
+    /// Every other table as `before`, and this one too but for the damaged column.
+    void expectKeptAllBut(const Damage& damage, const orm::TableLayout& table, const Contents& before,
+                          const QString& soundPath) const
+    {
+        const Contents after = contents();
+        for (const auto& [other, rows] : before) {
+            if (other != table.name())
+                expectKept(rows, after.at(other), other);
+        }
+        if (!damage.sql.startsWith("DROP") && damage.column != keyOf(table))
+            expectKept(rowsOf(soundPath, table, damage.column), rowsOf(progressPath(), table, damage.column),
+                       table.name());
+    }
+};
+
+// Each table of the file dropped, each of its columns dropped, and its key and another column under other names: the
+// start mends the file, keeps every value that is still there, gives the rest the shipped rows or the column's default,
+// and says which part of the progress was lost.
+TEST_P(ProgressLayoutRepair, ALostTableOrColumnIsMadeAgainAndTheRestKept)
+{
+    const orm::TableLayout& table = *GetParam();
+    const QString name = table.name();
+    useTheApp();
+    const QByteArray used = contentsOf(progressPath());
+    // What a start makes of the sound file.
+    restart();
+    quit();
+    const Contents before = contents();
+    const QString soundPath = pathOf("sound.db3");
+    writeFile(soundPath, contentsOf(progressPath()));
+
+    for (const Damage& damage : damagesOf(table)) {
         SCOPED_TRACE((name + ' ' + damage.what).toStdString());
         writeFile(progressPath(), used);
         sql(damage.sql);
         restart();
         EXPECT_EQ(db().WordsCount(), WordCount);
         EXPECT_EQ(db().setAsideProgressPath(), "");
-        // A renamed column is taken back whole; what is gone is told. A history without its newest column is what the
-        // version before it wrote, and is taken for that.
-        const bool valuesLost = damage.sql.startsWith("DROP") || (!damage.column.isEmpty() && damage.column != "liked");
-        EXPECT_EQ(db().lostProgress(), valuesLost ? ProgressRepair::Losses{name} : ProgressRepair::Losses{});
+        EXPECT_EQ(db().lostProgress(), damage.lost(name));
         quit();
-
-        const Contents after = contents();
-        for (const auto& [other, rows] : before) {
-            if (other != name)
-                expectKept(rows, after.at(other), other);
-        }
-        if (!damage.sql.startsWith("DROP") && damage.column != keyOf(table)) {
-            expectKept(rowsOf(soundPath, table, damage.column), rowsOf(progressPath(), table, damage.column), name);
-        }
+        expectKeptAllBut(damage, table, before, soundPath);
     }
     restart();
     EXPECT_FALSE(db().progressRepaired()) << "mended twice";
+}
+
+// The same damages in a save that comes from the cloud or another device: it is taken with all that it still holds,
+// and the learner is told what it lacked.
+TEST_P(ProgressLayoutRepair, AReceivedSaveThatLostATableOrColumnIsMendedAlike)
+{
+    const orm::TableLayout& table = *GetParam();
+    useTheApp();
+    const QByteArray used = contentsOf(progressPath());
+    restart();
+    // What taking the sound save makes of it.
+    ASSERT_TRUE(receive(used, Way::Transfer));
+    EXPECT_EQ(told, std::nullopt);
+    quit();
+    const Contents before = contents();
+    const QString soundPath = pathOf("sound.db3");
+    writeFile(soundPath, used);
+    restart();
+
+    int round = 0;
+    for (const Damage& damage : damagesOf(table)) {
+        SCOPED_TRACE((table.name() + (' ' + damage.what)).toStdString());
+        const QString damagedPath = pathOf("damaged.db3");
+        writeFile(damagedPath, used);
+        sql(damagedPath, damage.sql);
+        ASSERT_TRUE(receive(contentsOf(damagedPath), ++round % 2 ? Way::Cloud : Way::Transfer));
+        EXPECT_EQ(told, damage.lost(table.name()).empty() ? std::nullopt : std::optional(damage.lost(table.name())));
+        quit();
+        expectKeptAllBut(damage, table, before, soundPath);
+        restart();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, ProgressLayoutRepair, testing::ValuesIn(ProgressSchema::tables()),
@@ -201,23 +303,16 @@ Rows readableRows(const QString& soundPath, const QString& damagedPath, const or
 // untouched, and says which part of the progress was lost.
 TEST_F(ProgressRepairTest, ADamagedPageLosesNoRowThatCanStillBeRead)
 {
-    useTheApp();
-    restart();
-    quit();
-    const QString soundPath = pathOf("sound.db3");
-    writeFile(soundPath, contentsOf(progressPath()));
+    const QString soundPath = keepSoundFile();
     const QByteArray sound = contentsOf(soundPath);
     const int pageSize = sql(soundPath, "PRAGMA page_size").toInt();
 
     std::mt19937 random(28);
-    const QStringList schemaPages = sql(soundPath, "SELECT pageno FROM dbstat WHERE name='sqlite_schema'").split('\n');
+    const QStringList schemaPages = schemaPagesOf(soundPath);
     for (int page = 1; page <= sound.size() / pageSize; ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
-        QByteArray damaged = sound;
-        for (int i = 0; i < pageSize; ++i)
-            damaged[(page - 1) * pageSize + i] = char(random());
+        const QByteArray damaged = damagedAt(sound, page, random);
         const QString damagedPath = pathOf("damaged.db3");
-        writeFile(damagedPath, damaged);
         writeFile(progressPath(), damaged);
         restart();
         EXPECT_EQ(db().WordsCount(), WordCount);
@@ -241,6 +336,47 @@ TEST_F(ProgressRepairTest, ADamagedPageLosesNoRowThatCanStillBeRead)
             expectKept(readable, rowsOf(progressPath(), *table), table->name());
         }
         EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
+    }
+}
+
+// A received save damaged on one page of each table and index, and of the list of them, chosen at random: every row
+// that can still be read is taken, and the learner is told what could not be. Without the list of its tables nothing
+// of the save can be read: it is refused, and the learner's own progress stays as it was.
+TEST_F(ProgressRepairTest, AReceivedSaveWithADamagedPageLosesNoRowThatCanStillBeRead)
+{
+    const QString soundPath = keepSoundFile();
+    const QByteArray sound = contentsOf(soundPath);
+    const QStringList schemaPages = schemaPagesOf(soundPath);
+    std::map<QString, QStringList> pagesOf;
+    for (const QString& line : sql(soundPath, "SELECT name, pageno FROM dbstat").split('\n'))
+        pagesOf[line.section('|', 0, 0)].append(line.section('|', 1));
+    ASSERT_GT(pagesOf.size(), ProgressSchema::tables().size());
+
+    std::mt19937 random(28);
+    bool cloud = false;
+    restart();
+    for (const auto& [name, pages] : pagesOf) {
+        const QString page = pages[int(random() % pages.size())];
+        SCOPED_TRACE((name + " on page " + page).toStdString());
+        const QByteArray damaged = damagedAt(sound, page.toInt(), random);
+        const QString damagedPath = pathOf("damaged.db3");
+        const Contents mine = contents();
+        const bool listsTables = schemaPages.contains(page);
+        EXPECT_NE(receive(damaged, (cloud = !cloud) ? Way::Cloud : Way::Transfer), listsTables);
+        quit();
+
+        if (listsTables) {
+            EXPECT_EQ(contents(), mine);
+        } else {
+            for (const orm::TableLayout* table : ProgressSchema::tables()) {
+                const Rows readable = readableRows(soundPath, damagedPath, *table);
+                if (readable.size() < rowsOf(soundPath, *table).size())
+                    EXPECT_TRUE(told && told->contains(table->name())) << table->name();
+                expectKept(readable, rowsOf(progressPath(), *table), table->name());
+            }
+            EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
+        }
+        restart();
     }
 }
 

@@ -53,6 +53,13 @@ void fillStorageHooks()
         });
     });
     StorageHooks::progressKept.fill([told] { *told = false; });
+    // After the transfer's own windows, so that it lies on top of them.
+    StorageHooks::receivedSaveRepaired.fill([](const std::set<QString>& lost) {
+        if (const Ref<InitScript> startUp = InitScript::Instance())
+            startUp->callAfter(0, [lost] { InitScript::tellOfMendedProgress(lost, true); });
+        else
+            InitScript::tellOfMendedProgress(lost, true);
+    });
 }
 
 void fillUiHooks()

@@ -225,18 +225,25 @@ void InitScript::finishStartUp()
         _times.writeTimes(_sessionNumber);
 }
 
+void InitScript::tellOfMendedProgress(const std::set<QString>& lost, bool received)
+{
+    QStringList parts;
+    for (const QString& table : lost) {
+        if (const QString part = localize(ProgressRepair::partOf(table)); !parts.contains(part))
+            parts.append(part);
+    }
+    const QString text = received ? (parts.isEmpty() ? localize("str_save_repaired_all_kept")
+                                                     : localize("str_save_repaired_text", parts.join(", ")))
+                                  : (parts.isEmpty() ? localize("str_progress_repaired_all_kept")
+                                                     : localize("str_progress_repaired_text", parts.join(", ")));
+    TextPopUp::Push(localize("str_progress_repaired_title"), text);
+}
+
 void InitScript::tellOfProgressRepair()
 {
     const DBController& db = *DBController::Instance();
     if (db.progressRepaired()) {
-        QStringList parts;
-        for (const QString& table : db.lostProgress()) {
-            if (const QString part = localize(ProgressRepair::partOf(table)); !parts.contains(part))
-                parts.append(part);
-        }
-        TextPopUp::Push(localize("str_progress_repaired_title"),
-                        parts.isEmpty() ? localize("str_progress_repaired_all_kept")
-                                        : localize("str_progress_repaired_text", parts.join(", ")));
+        tellOfMendedProgress(db.lostProgress(), false);
     } else if (const QString& setAside = db.setAsideProgressPath(); !setAside.isEmpty()) {
         TextPopUp::Push(localize("str_progress_set_aside_title"),
                         localize("str_progress_set_aside_text", QFileInfo(setAside).fileName()));

@@ -3,6 +3,10 @@
 #include "app/base/SingletoneBehaviour.h"
 #include "app/startup/StartupTimes.h"
 
+#include <QString>
+
+#include <set>
+
 class SplashScreen;
 
 /// Brings the app up behind the splash and keeps it running: the play clocks, the back key, and the loss and regain
@@ -10,6 +14,10 @@ class SplashScreen;
 class InitScript : public SingletoneBehaviour<InitScript> {
 public:
     bool isGameStarted = false;
+
+    /// Tells the learner what a mended progress file, their own or a received save, could not keep; `lost` names its
+    /// tables.
+    static void tellOfMendedProgress(const std::set<QString>& lost, bool received);
 
 private:
     void Awake() override;
@@ -24,9 +32,9 @@ private:
     Routine StartGameWithMap();
     void firstStart();
     void finishStartUp();
-    /// A mark that must not stop the start-up when taking it fails.
     /// Tells the learner what the start mended of the progress file, or that it could not be read.
     void tellOfProgressRepair();
+    /// A mark that must not stop the start-up when taking it fails.
     void markGuarded(const QString& line, const char* failure);
     void showStartUpFailure();
 

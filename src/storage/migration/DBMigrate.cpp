@@ -7,6 +7,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Preferences.h"
 #include "storage/DBController.h"
+#include "storage/DatabaseFiles.h"
 #include "storage/ProgressSchema.h"
 #include "storage/content/QuestionsConfig.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 /// The preference that holds the version of the app whose shipped rows were last merged in.
 constexpr auto MergedVersionKey = "QuestionHistorys";
+/// The preference that holds the stamp of the shipped progress file whose rows were last merged in.
+constexpr auto MergedStampKey = "QuestionHistorysStamp";
 constexpr auto HistoryWarning = "Database QuestionHistorys migrate";
 constexpr int FirstList = DBSpecLessonWorker::SpecLessonFirstNumber;
 /// The courses there were when lessons did not know theirs.
@@ -26,6 +29,14 @@ constexpr int OldCourseCount = 6;
 /// The tables that earlier versions lacked. The steps make them, some with rows from elsewhere.
 const std::set<QString> TablesOfLaterVersions{"DateStates",        "ChallengeStatuses", "LessonProgreses",
                                               "CourseOpenedInfos", "QuestionEngTable",  "DialogsProgress"};
+
+/// The stamp that the content builder gives the shipped progress file; empty when it cannot be read.
+QString shippedStamp()
+{
+    const std::optional<int> stamp = DatabaseFiles::stampOf(
+        DBController::GetDatabasePath(DatabaseType::questionsDB_Main, PathType::StreamingAssets));
+    return stamp ? QString::number(*stamp) : QString();
+}
 
 /// The tables of the current layout that the file lacks.
 std::set<QString> missingTables(orm::Connection& conn)
@@ -116,32 +127,41 @@ DBMigrate::DBMigrate(orm::Connection& connection) : conn(connection) {}
 ProgressRepair::Losses DBMigrate::migrate(ProgressRepair::Losses lost)
 {
     const bool current = hasCurrentLayout(conn);
-    const std::set<QString> missing = missingTables(conn);
-    ProgressSchema::withDurableWrites(conn, [&] {
-        lost.merge(createLostTables());
-        // The steps tell an earlier version's layout by its columns, and fill new columns from old ones. In a file of
-        // this version a missing column is a lost one, which the steps may need.
-        if (current) {
-            lost.merge(ProgressRepair::addMissingColumns(conn, lostColumns));
-            lost.insert(missing.begin(), missing.end());
-        }
-        keepUsedFileUsed(lost);
-    });
+    ProgressSchema::withDurableWrites(conn, [&] { lost.merge(mendLostTablesAndColumns(current)); });
     if (DBSettingsWorker(conn).isFirstStart()) {
         Log::info("migrate_new_words_and_courses | (InitScript.Instance.FirstStart)");
-        Preferences::setString(MergedVersionKey, Application::version());
+        markMerged();
         return lost;
     }
     ProgressSchema::withDurableWrites(conn, [&] {
         migrateLayouts(OldContent::TakeWords);
-        // What the steps leave out of an earlier version's file is no loss to tell of.
-        if (ProgressRepair::Losses completed = ProgressRepair::addMissingColumns(conn, lostColumns); current)
-            lost.merge(completed);
+        lost.merge(completeColumns(current));
         migrate_new_words_and_courses(lost);
         // A rebuilt table has lost its indexes.
         ProgressSchema::createIndexes(conn);
     });
     return lost;
+}
+
+ProgressRepair::Losses DBMigrate::mendLostTablesAndColumns(bool current)
+{
+    const std::set<QString> missing = missingTables(conn);
+    ProgressRepair::Losses lost = createLostTables();
+    // The steps tell an earlier version's layout by its columns, and fill new columns from old ones. In a file of this
+    // version a missing column is a lost one, which the steps may need.
+    if (current) {
+        lost.merge(ProgressRepair::addMissingColumns(conn, lostColumns));
+        lost.insert(missing.begin(), missing.end());
+    }
+    keepUsedFileUsed(lost);
+    return lost;
+}
+
+ProgressRepair::Losses DBMigrate::completeColumns(bool current)
+{
+    // What the steps leave out of an earlier version's file is no loss to tell of.
+    ProgressRepair::Losses completed = ProgressRepair::addMissingColumns(conn, lostColumns);
+    return current ? completed : ProgressRepair::Losses{};
 }
 
 ProgressRepair::Losses DBMigrate::createLostTables()
@@ -179,9 +199,13 @@ bool DBMigrate::holdsProgress()
            any("SELECT 1 FROM LessonProgreses WHERE tryed<>0 LIMIT 1");
 }
 
-void DBMigrate::migrateReceivedSave()
+ProgressRepair::Losses DBMigrate::migrateReceivedSave()
 {
+    const bool current = hasCurrentLayout(conn);
+    ProgressRepair::Losses lost = mendLostTablesAndColumns(current);
     migrateLayouts(OldContent::Ignore);
+    lost.merge(completeColumns(current));
+    return lost;
 }
 
 void DBMigrate::migrateLayouts(OldContent oldContent)
@@ -324,7 +348,10 @@ void DBMigrate::migrate_new_words_and_courses(const ProgressRepair::Losses& lost
 {
     const QString merged = Preferences::getString(MergedVersionKey, "0.0.0");
     const QString app = Application::version();
-    const bool newer = Utils::Smaller(merged, app);
+    // Builds may share a version and still ship other rows: the stamp of the shipped file tells them apart.
+    const QString stamp = shippedStamp();
+    const bool newer =
+        Utils::Smaller(merged, app) || (!stamp.isEmpty() && Preferences::getString(MergedStampKey) != stamp);
     if (!newer && lost.empty()) {
         Log::info("migrate_new_words_and_courses | no need | appVersion: {0} | currentDBVersion: {1}", app, merged);
         return;
@@ -344,8 +371,14 @@ void DBMigrate::migrate_new_words_and_courses(const ProgressRepair::Losses& lost
     });
     conn.execute("DETACH DATABASE shipped");
     if (newer)
-        Preferences::setString(MergedVersionKey, app);
+        markMerged();
     disconnectFromTempQuestionsDB();
+}
+
+void DBMigrate::markMerged()
+{
+    Preferences::setString(MergedVersionKey, Application::version());
+    Preferences::setString(MergedStampKey, shippedStamp());
 }
 
 void DBMigrate::fillRepetitionTimes()

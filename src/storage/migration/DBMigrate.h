@@ -15,8 +15,9 @@ public:
     /// is thrown on. `lost` names tables that lost rows before; the shipped rows that they lack are added. Yields the
     /// tables that lost rows or values, these included.
     ProgressRepair::Losses migrate(ProgressRepair::Losses lost = {});
-    /// Migrates a file from another device, on which this device's content file and preferences have no bearing.
-    void migrateReceivedSave();
+    /// Migrates a file from another device, on which this device's content file and preferences have no bearing, and
+    /// mends the tables and columns that it lacks. Yields the tables that lost rows or values.
+    ProgressRepair::Losses migrateReceivedSave();
 
 private:
     enum class OldContent { TakeWords, Ignore };
@@ -41,9 +42,18 @@ private:
     /// Words can be liked, every lesson has a repetition time, and two words were replaced.
     void migrate_4_9_4();
     void migrate_add_portuguese_columns();
-    /// Once for every version of the app, and after a repair, adds the shipped rows that the file lacks. The learner's
+    /// Once for every version of the app or shipped progress file, and after a repair, adds the shipped rows that the
+    /// file lacks. The learner's
     /// rows always win. Of the tables in `lost`, those left empty take all the shipped rows.
     void migrate_new_words_and_courses(const ProgressRepair::Losses& lost);
+    /// Remembers that the shipped rows of this version and shipped file are in.
+    void markMerged();
+    /// Before the steps: makes the missing tables that the steps need and, in a file of this version (`current`), the
+    /// missing columns. Yields the tables that lost rows or values.
+    ProgressRepair::Losses mendLostTablesAndColumns(bool current);
+    /// After the steps: makes the columns that they left missing. Yields the tables that lost values, which only a file
+    /// of this version can have.
+    ProgressRepair::Losses completeColumns(bool current);
     /// Makes the tables that every version has had, and that the steps need, when they are missing.
     ProgressRepair::Losses createLostTables();
     /// Whether the file holds any answer or lesson run.

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "storage/DBController.h"
+#include "storage/StorageHooks.h"
 #include "storage/TryStoring.h"
 #include "storage/orm/Connection.h"
 #include "storage/saves/SaveArchive.h"
@@ -34,6 +35,16 @@ void deleteUntouchedRows(orm::Connection& copy)
     copy.execute("DELETE FROM QuestionHistorys WHERE QuestionAnswers=0 AND wordSkiped=0 AND learnViewed=0 "
                  "AND liked=0 AND learned=0 AND attachedToExamNumber=0 AND QuestionLesson<?",
                  FirstList);
+}
+
+/// Once the save is in place.
+void tellOfRepair(const StagedSave& save)
+{
+    if (!save.repaired())
+        return;
+    Log::error("DBController | the received save was repaired; rows or values were lost from {0}",
+               QStringList(save.lost().begin(), save.lost().end()).join(", "));
+    StorageHooks::receivedSaveRepaired(save.lost());
 }
 
 /// A summary goes with error reports, so a database that cannot be read must not prevent it.
@@ -72,6 +83,7 @@ bool DBController::ImportSave()
         for (const StagedSave::Step step : StagedSave::steps())
             (save.*step)();
         save.copyInto(*conn);
+        tellOfRepair(save);
     } catch (const std::exception& error) {
         Log::error("ImportSave | {0}", error);
         return false;
@@ -136,6 +148,7 @@ Routine DBController::setNewSave(QString path, SaveDone done)
         }
         conn->close();
         save.installAs(GetDatabasePath(DatabaseType::questionsDB_Main, PathType::Root));
+        tellOfRepair(save);
     } catch (const std::exception& error) {
         Log::error("setNewSave file not Copied!!! {0}", error);
         if (!conn->isOpen())

@@ -70,14 +70,27 @@ void StagedSave::copyReceivedTables()
     Log::info("setNewSave connected");
 
     attachReceivedFile();
-    _conn.transaction([&] {
+    const auto copyTables = [&] {
         for (const orm::TableLayout* table : ProgressSchema::tables())
             copyReceivedTable(*table);
-    });
+    };
+    // Within a transaction, SQLite makes no further table once a statement has met a damaged page. The staged file is
+    // only used once whole, so it can do without one, and without a journal on disk for each row read around damage.
+    if (_damaged) {
+        _conn.executeScript("PRAGMA main.journal_mode = MEMORY");
+        copyTables();
+    } else {
+        _conn.transaction(copyTables);
+    }
     _conn.executeScript("DETACH received");
-    require(_conn.hasTable(SettingsValue::table().name()) &&
-                hasColumn(_conn.columnNames(QuestionHistory::table().name()), "QuestionLesson"),
-            "it is no progress file");
+    // What a table or column lacks is mended as in the learner's own file. A file with neither the settings nor the
+    // word history by their keys holds nothing of a learner's, nor does a damaged one of which neither can be read.
+    const auto holds = [this](const orm::TableLayout& table) {
+        return hasColumn(_conn.columnNames(table.name()), table.columns().front().name) &&
+               (!_damaged ||
+                _conn.scalar<bool>("SELECT EXISTS (SELECT 1 FROM main." + std::string(table.name()) + ')'));
+    };
+    require(holds(SettingsValue::table()) || holds(QuestionHistory::table()), "it is no progress file");
 }
 
 void StagedSave::attachReceivedFile()
@@ -90,7 +103,11 @@ void StagedSave::attachReceivedFile()
     require(file.size() % _conn.scalar<int>("PRAGMA received.page_size") == 0, "it is cut short");
     // The check would otherwise evaluate whatever expressions the file's constraints hold.
     _conn.executeScript("PRAGMA ignore_check_constraints = ON");
-    require(_conn.scalar<QString>("PRAGMA received.quick_check(1)") == u"ok", "it is damaged");
+    // The rows of a damaged file are read around the damage, as those of the learner's own.
+    if (const auto verdict = _conn.scalar<QString>("PRAGMA received.quick_check(1)"); verdict != u"ok") {
+        Log::error("setNewSave | the save is damaged, and what can be read of it is kept | {0}", verdict);
+        _damaged = true;
+    }
 }
 
 /// The table keeps the columns it came with, because the migrations tell its age by them.
@@ -104,20 +121,25 @@ void StagedSave::copyReceivedTable(const orm::TableLayout& table)
     if (!isStored)
         return;
     require(*isStored, name + " is not a table");
-    require(_conn.scalar<int>("SELECT COUNT(*) FROM received." + name) <= MaxRowsPerTable, name + " is too long");
+    const std::string tooLong = name + " is too long";
+    // A damaged table cannot be counted where it is, only once copied.
+    if (!_damaged)
+        require(_conn.scalar<int>("SELECT COUNT(*) FROM received." + name) <= MaxRowsPerTable, tooLong);
 
     const std::vector<QString> columns = _conn.columnNames(table.name(), "received");
-    require(hasColumn(columns, table.columns().front().name), name + " lacks its key");
     std::string list;
     for (const QString& column : columns)
         list += (list.empty() ? "" : ", ") + orm::quoted(column);
     _conn.executeScript("CREATE TABLE main." + name + " (" + list + ')');
-    _conn.execute("INSERT INTO main." + name + " SELECT " + list + " FROM received." + name + " NOT INDEXED");
+    if (!ProgressRepair::copyReadableRows(_conn, "received", table.name(), list))
+        _lost.insert(table.name());
+    if (_damaged)
+        require(_conn.scalar<int>("SELECT COUNT(*) FROM main." + name) <= MaxRowsPerTable, tooLong);
 }
 
 void StagedSave::migrate()
 {
-    DBMigrate(_conn).migrateReceivedSave();
+    _lost.merge(DBMigrate(_conn).migrateReceivedSave());
     ProgressSchema::createTables(_conn);
     ProgressSchema::forEachRecord([this]<class Record>() { ProgressSchema::rebuild<Record>(_conn); });
     Log::info("setNewSave migrated");

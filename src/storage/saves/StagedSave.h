@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/ProgressRepair.h"
 #include "storage/orm/Connection.h"
 
 #include <span>
@@ -26,6 +27,11 @@ public:
     /// Renames the staged file over a progress file that is not open.
     void installAs(const QString& progressPath);
 
+    /// Whether some pages of the received file could not be read, or it lacked tables or columns that it should have.
+    bool repaired() const { return _damaged || !_lost.empty(); }
+    /// The tables of which rows or values were lost.
+    const ProgressRepair::Losses& lost() const { return _lost; }
+
 private:
     void copyReceivedTables();
     void migrate();
@@ -42,4 +48,6 @@ private:
     QString _receivedPath;
     QString _path;
     orm::Connection _conn;
+    bool _damaged = false;
+    ProgressRepair::Losses _lost;
 };

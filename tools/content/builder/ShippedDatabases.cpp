@@ -17,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Whether the app keeps a copy of the file in its writable folder, which it renews when the stamp differs.
+/// Whether the app tells a change of the file by its stamp: it renews its copy of a content file, and merges the new
+/// rows of the progress file into the learner's.
 enum class Stamp { None, OfContent };
 
 /// A number that differs between two files of different content, for the app to tell an outdated copy by.
@@ -115,7 +116,9 @@ void writeShippedDatabases(const Sources& sources, const QString& outputDir)
 {
     const fs::path folder = outputDir.toStdString();
     fs::create_directories(folder);
-    writeDatabase(folder / "questionsDB.db3", [&](orm::Connection& conn) { fillProgress(conn, sources.words); });
+    writeDatabase(
+        folder / "questionsDB.db3", [&](orm::Connection& conn) { fillProgress(conn, sources.words); },
+        Stamp::OfContent);
     writeDatabase(
         folder / "Questions.db3", [&](orm::Connection& conn) { fillWordsAndDialogs(conn, sources); }, Stamp::OfContent);
     writeDatabase(

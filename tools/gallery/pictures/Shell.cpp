@@ -151,6 +151,13 @@ PICTURE(ProgressLinkBroken)
     app.runFor(0.5);
 }
 
+PICTURE(ReceivedSaveRepaired)
+{
+    app.start();
+    StorageHooks::receivedSaveRepaired({"QuestionHistorys", "ExamInfos", "Favorites"});
+    app.runFor(0.5);
+}
+
 PICTURE(ProgressRepaired)
 {
     app.start();
