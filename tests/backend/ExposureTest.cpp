@@ -365,7 +365,12 @@ public:
     /// A signed call from the honest address; returns the reply's status line.
     std::string honestCall(const std::string& path) const
     {
-        const Descriptor socket = connectFrom(honestAddress, port);
+        return honestCallOn(connectFrom(honestAddress, port), path);
+    }
+
+    /// The same call on `socket`, which stays open as long as the caller keeps it.
+    std::string honestCallOn(const Descriptor& socket, const std::string& path) const
+    {
         writeTo(socket, signedGet(path));
         const timeval patience{5, 0};
         ::setsockopt(socket.number(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
@@ -600,6 +605,22 @@ TEST_F(ServerExposure, NoMixOfConnectionsKeepsAnHonestCallOutUnderTheDescriptorL
         const Descriptor push = connectFrom(honestAddress, standalone.pushPort);
         writeTo(push, "7");
         EXPECT_FALSE(isClosed(push, 300ms)) << attack << ": an honest push socket gets in too";
+    }
+}
+
+TEST_F(ServerExposure, AnsweredCallsWhoseClientHasNotClosedYetMakeRoomUnderTheDescriptorLimit)
+{
+    const ServerProcess standalone(folder.filePath("standalone").toStdString());
+    std::vector<Descriptor> held;
+    for (int address = 0; address < 960; ++address)
+        writeTo(held.emplace_back(connectFrom(attacker(address), standalone.port)), "P");
+    std::this_thread::sleep_for(300ms);
+    // The server waits a second for each of these to close after its reply, as a client on a slow network may take
+    // that long: meanwhile they count for the honest address, which soon holds more than any other.
+    std::vector<Descriptor> answered;
+    for (int round = 0; round < 4; ++round) {
+        answered.push_back(connectFrom(honestAddress, standalone.port));
+        EXPECT_EQ(standalone.honestCallOn(answered.back(), "/settings"), "HTTP/1.1 200") << round;
     }
 }
 

@@ -338,14 +338,20 @@ private:
         if (_mayBeShed)
             return;
         _mayBeShed = true;
-        const auto shed = [weak = weak_from_this(), executor = _socket.get_executor()] {
+        const auto shed = shedding();
+        _ticket.await(shed);
+        _share.await(shed);
+    }
+
+    /// Ends the connection on its own thread, unless a worker has taken its call meanwhile.
+    std::function<void()> shedding()
+    {
+        return [weak = weak_from_this(), executor = _socket.get_executor()] {
             asio::post(executor, [weak] {
                 if (const auto self = weak.lock(); self && self->_phase != Phase::Answering)
                     self->close();
             });
         };
-        _ticket.await(shed);
-        _share.await(shed);
     }
 
     /// Only a connection that waits keeps time: most requests come whole with their accept, and most clients have
@@ -608,6 +614,10 @@ private:
         _share.force(0);
         _phase = Phase::Farewell;
         _farewellFrom = Clock::now();
+        // The reply is out, and all that is left is the client's close, which may lag behind it for a second: the
+        // place is a newcomer's meanwhile. It holds no memory now, so it makes room for descriptors only.
+        if (!_mayBeShed)
+            _ticket.await(shedding());
         receive();
     }
 
