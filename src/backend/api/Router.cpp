@@ -87,7 +87,9 @@ std::string Router::caller(const Request& head) const
 Router::Screening Router::screen(Request& head, std::optional<std::uint64_t> bodyLength) const
 {
     const Route* route = findRoute(head);
-    Screening screening{route ? bodyLimitOf(route->call, route->kind) : JsonBody::usualLimit, {}};
+    Screening screening{route ? bodyLimitOf(route->call, route->kind) : JsonBody::usualLimit,
+                        {},
+                        route && route->kind == Kind::HashesPassword};
     try {
         if (bodyLength && *bodyLength > screening.bodyLimit)
             throw Refusal(Status::TooLarge, "The body is longer than this call allows");
@@ -137,7 +139,7 @@ void Router::checkSignature(const Route& route, const Request& request) const
 
 Reply Router::run(const Route& route, const Request& request) const
 {
-    if (route.kind == Kind::OwnTransactions)
+    if (route.kind == Kind::OwnTransactions || route.kind == Kind::HashesPassword)
         return route.handler(request);
     return _database.transact([&] { return route.handler(request); });
 }

@@ -22,8 +22,11 @@ public:
         Usual,
         /// A form with a file. Its "Data-Hash" is signed in place of the body, and the handler verifies it.
         Upload,
-        /// Runs transactions of its own, so that nobody waits while it hashes a password.
+        /// Runs transactions of its own, so that nobody waits while it waits for another service.
         OwnTransactions,
+        /// Runs transactions of its own, so that nobody waits while it hashes a password, and waits for one of the
+        /// workers' few places for hashing.
+        HashesPassword,
         Unsigned,
     };
 
@@ -43,6 +46,7 @@ public:
         std::size_t bodyLimit = 0;
         /// Set when the call is refused already: its body would be too long, or an upload's signature is wrong.
         std::optional<Reply> refusal;
+        bool hashesPassword = false;
     };
     /// `head` is a call without its body, which says `bodyLength` bytes when it has a "Content-Length". Its route's
     /// numbers and code are filled in, as answering it fills them in again.
