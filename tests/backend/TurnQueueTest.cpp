@@ -151,6 +151,18 @@ private:
     std::size_t _mostHashing = 0;
 };
 
+/// The longest that any of `calls` added from `from` on waited to start, those still waiting included.
+Charge longestWaitFrom(const Threads& threads, const std::vector<int>& calls, Charge from)
+{
+    Charge longest = 0;
+    for (const int call : calls) {
+        const auto& job = threads.job(call);
+        if (job.added >= from)
+            longest = std::max(longest, (job.started < 0 ? threads.now() : job.started) - job.added);
+    }
+    return longest;
+}
+
 TEST(TurnQueue, NewCallersWhoseFirstCallsAreCostlyDelayAReturningCallerByAboutOneCall)
 {
     // 384 callers that each call once, from an address not seen before, and call again from another as soon as they
@@ -176,12 +188,7 @@ TEST(TurnQueue, NewCallersWhoseFirstCallsAreCostlyDelayAReturningCallerByAboutOn
     ASSERT_GT(honest.size(), 50u);
     // The first of them are expected to be cheap, as nobody new has been served yet, and take their turns before
     // the honest caller's: from then on it waits for none.
-    Charge longest = 0;
-    for (const int call : honest) {
-        const auto& job = threads.job(call);
-        if (job.added >= ms(1s))
-            longest = std::max(longest, (job.started < 0 ? threads.now() : job.started) - job.added);
-    }
+    const Charge longest = longestWaitFrom(threads, honest, ms(1s));
     EXPECT_LE(longest, ms(30ms)) << "no longer than one registration takes";
     EXPECT_EQ(threads.mostCostlyAtOnce(), TurnQueue::mostCostly) << "new callers' costly calls share 12 threads";
 }
@@ -217,12 +224,7 @@ TEST(TurnQueue, AReturningCallerWhoseCallHashesWaitsForAboutOneHashDuringAFloodO
             retrying += threads.job(done).caller != "honest" ? 1 : 0;
     }
     ASSERT_GT(honest.size(), 30u);
-    Charge longest = 0;
-    for (const int call : honest) {
-        const auto& job = threads.job(call);
-        if (job.added >= ms(1s))
-            longest = std::max(longest, (job.started < 0 ? threads.now() : job.started) - job.added);
-    }
+    const Charge longest = longestWaitFrom(threads, honest, ms(1s));
     EXPECT_LE(longest, ms(hash)) << "no longer than one hash takes";
     EXPECT_EQ(threads.mostHashingAtOnce(), TurnQueue::mostHashing);
 }
