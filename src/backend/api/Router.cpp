@@ -87,9 +87,7 @@ std::string Router::caller(const Request& head) const
 Router::Screening Router::screen(Request& head, std::optional<std::uint64_t> bodyLength) const
 {
     const Route* route = findRoute(head);
-    Screening screening{route ? bodyLimitOf(route->call, route->kind) : JsonBody::usualLimit,
-                        {},
-                        route && route->kind == Kind::HashesPassword};
+    Screening screening{route ? bodyLimitOf(route->call, route->kind) : JsonBody::usualLimit, {}};
     try {
         if (bodyLength && *bodyLength > screening.bodyLimit)
             throw Refusal(Status::TooLarge, "The body is longer than this call allows");
@@ -101,6 +99,19 @@ Router::Screening Router::screen(Request& head, std::optional<std::uint64_t> bod
         log(route, *screening.refusal, refusal.what());
     }
     return screening;
+}
+
+bool Router::hashesPassword(Request& request) const
+{
+    const Route* route = findRoute(request);
+    if (!route || route->kind != Kind::HashesPassword)
+        return false;
+    try {
+        checkSignature(*route, request);
+        return true;
+    } catch (const Refusal&) {
+        return false;
+    }
 }
 
 std::size_t Router::largestBody()

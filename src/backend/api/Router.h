@@ -46,7 +46,6 @@ public:
         std::size_t bodyLimit = 0;
         /// Set when the call is refused already: its body would be too long, or an upload's signature is wrong.
         std::optional<Reply> refusal;
-        bool hashesPassword = false;
     };
     /// `head` is a call without its body, which says `bodyLength` bytes when it has a "Content-Length". Its route's
     /// numbers and code are filled in, as answering it fills them in again.
@@ -54,6 +53,9 @@ public:
     /// The most that any call's body may have.
     static std::size_t largestBody();
 
+    /// Whether `request`, which has come whole, is a signed call that will hash a password. One whose signature is
+    /// wrong is refused before it would hash, and waits for no place.
+    bool hashesPassword(Request& request) const;
     /// Counts the call's `caller` as `caller` does, unless it is filled in already.
     Reply answer(Request request) const;
     /// Who makes a call, as the throttles count callers, from its peer and its "X-Forwarded-For".

@@ -510,7 +510,6 @@ private:
             return false;
         }
         _call->parser.body_limit(screening.bodyLimit);
-        _kind = screening.hashesPassword ? TurnQueue::Kind::Hashing : TurnQueue::Kind::Usual;
         _expectedBody = length ? static_cast<std::size_t>(*length) : screening.bodyLimit;
         _mostBytes = headBytes + screening.bodyLimit + framingAllowance;
         if (!_call->parser.is_done() && boost::beast::iequals(head[http::field::expect], "100-continue")) {
@@ -532,6 +531,9 @@ private:
         // Calls wait their turn by caller, as the throttles count them, so that a flood from some delays no other.
         _call->request.caller = _service._router.caller(_call->request);
         _dispatched = Clock::now();
+        // Signed with the body, which the caller has sent now; a forged call that would hash waits for no place.
+        _call->request.body = _call->parser.get().body();
+        _kind = _service._router.hashesPassword(_call->request) ? TurnQueue::Kind::Hashing : TurnQueue::Kind::Usual;
         if (!_service._workers.add(_call->request.caller, [self = shared_from_this()] { self->answer(); }, _kind))
             refuse(tooManyHashing());
     }
