@@ -1,7 +1,8 @@
 #include "BackendFixture.h"
 
-#include "backend/services/Accounts.h"
+#include "backend/api/Signature.h"
 
+#include <atomic>
 #include <fstream>
 #include <latch>
 #include <thread>
@@ -67,10 +68,15 @@ protected:
     }
 };
 
-TEST_F(BackendAccounts, OnlyAFewPasswordsAreHashedAtOnceAndTheOthersAreToldToComeBack)
+TEST_F(BackendAccounts, CallsThatHashWaitForOneOfTheFewPlacesAndAreAllAnswered)
 {
+    // Every call that hashes a password: registrations, log-ins and a new password, more at once than may hash at
+    // once. A call that hashed beyond them would be refused.
     options.passwordCost = PasswordCost::Standard;
     restart();
+    ASSERT_EQ(signUp("ana@example.org", "otter12").status, 200);
+    ASSERT_EQ(signUp("bea@example.org", "otter12").status, 200);
+    const int code = mailedCode();
     constexpr int calls = 24;
     std::vector<Answer> answers(calls);
     {
@@ -79,22 +85,61 @@ TEST_F(BackendAccounts, OnlyAFewPasswordsAreHashedAtOnceAndTheOthersAreToldToCom
         for (int index = 0; index < calls; ++index) {
             callers.emplace_back([&, index] {
                 together.arrive_and_wait();
-                answers[index] = signUp(at("user", index) + "@example.org", "otter12");
+                if (index == 0)
+                    answers[index] = changePassword(code, "otter34");
+                else if (index < 8)
+                    answers[index] = logIn("bea@example.org", "otter12");
+                else
+                    answers[index] = signUp(at("user", index) + "@example.org", "otter12");
             });
         }
     }
-    int busy = 0;
-    for (int index = 0; index < calls; ++index) {
-        if (answers[index].status == 503) {
-            ++busy;
-            EXPECT_NE(answers[index].head.find("\r\nRetry-After: 1\r\n"), std::string::npos);
-            EXPECT_EQ(signUp(at("user", index) + "@example.org", "otter12").status, 200) << "and get in then";
-        } else {
-            EXPECT_EQ(answers[index].status, 200);
+    for (int index = 0; index < calls; ++index)
+        EXPECT_EQ(answers[index].status, 200) << index << ": " << answers[index].body;
+}
+
+TEST_F(BackendAccounts, AReturningCallerLogsInAtOnceDuringAFloodOfRegistrationsFromNewAddresses)
+{
+    options.passwordCost = PasswordCost::Standard;
+    restart();
+    ASSERT_EQ(signUp("ana@example.org", "otter12").status, 200);
+    // Each registration of the flood comes from an address that has not called before.
+    const auto registers = [&](const std::string& address, const std::string& email) {
+        const std::string path = "/users/register-by-email";
+        const std::string body = Json{{"email", email}, {"password", "otter12"}, {"clientVersion", nullptr}}.dump();
+        Wire wire(server->port(), address);
+        wire.write("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server->port()) +
+                   "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nAccess-Rnd: flood\r\nAccess-Hash: " +
+                   signatureOf(server->signingKey(), "flood", "POST", server->url() + path, body) + "\r\n\r\n" + body);
+        return wire.readAll().starts_with("HTTP/1.1 200");
+    };
+    std::atomic<bool> flooding = true;
+    std::atomic<int> registered = 0;
+    std::vector<Answer> logIns;
+    {
+        std::vector<std::jthread> flood;
+        for (int each = 0; each < 256; ++each) {
+            flood.emplace_back([&, each] {
+                for (int call = 0; flooding && call < 1000; ++call) {
+                    const int index = each * 1000 + call;
+                    const std::string address =
+                        at("127.", 1 + index / 65536) + at(".", index / 256 % 256) + at(".", index % 256);
+                    registered += registers(address, at("flood", index) + "@example.org") ? 1 : 0;
+                }
+            });
         }
+        std::this_thread::sleep_for(300ms);
+        for (int each = 0; each < 8; ++each) {
+            const auto start = std::chrono::steady_clock::now();
+            logIns.push_back(logIn("ana@example.org", "otter12"));
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "well within the wait that ends in 503";
+            std::this_thread::sleep_for(50ms);
+        }
+        flooding = false;
     }
-    EXPECT_GT(busy, 0) << "with 16 workers, as many would hash at once, each holding 19 MiB";
-    EXPECT_LE(busy, calls - Accounts::mostHashingAtOnce);
+    for (const Answer& answer : logIns)
+        EXPECT_EQ(answer.status, 200) << answer.body;
+    EXPECT_GT(registered, 8) << "the flood was served too";
 }
 
 TEST_F(BackendAccounts, RegistersAndLogsInWithTheErrorsThatAppsKnow)

@@ -109,6 +109,19 @@ Router::Screening Router::screen(Request& head, std::optional<std::uint64_t> bod
     return screening;
 }
 
+bool Router::hashesPassword(Request& request) const
+{
+    const Route* route = findRoute(request);
+    if (!route || route->kind != Kind::HashesPassword)
+        return false;
+    try {
+        checkSignature(*route, request);
+        return true;
+    } catch (const Refusal&) {
+        return false;
+    }
+}
+
 std::size_t Router::largestBody()
 {
     return largestUpload;
@@ -145,7 +158,7 @@ void Router::checkSignature(const Route& route, const Request& request) const
 
 Reply Router::run(const Route& route, const Request& request) const
 {
-    if (route.kind == Kind::OwnTransactions)
+    if (route.kind == Kind::OwnTransactions || route.kind == Kind::HashesPassword)
         return route.handler(request);
     if (route.kind == Kind::ReadOnly)
         return _database.read([&] { return route.handler(request); });

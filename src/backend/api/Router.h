@@ -22,8 +22,11 @@ public:
         Usual,
         /// A form with a file. Its "Data-Hash" is signed in place of the body, and the handler verifies it.
         Upload,
-        /// Runs transactions of its own, so that nobody waits while it hashes a password.
+        /// Runs transactions of its own, so that nobody waits while it waits for another service.
         OwnTransactions,
+        /// Runs transactions of its own, so that nobody waits while it hashes a password, and waits for one of the
+        /// workers' few places for hashing.
+        HashesPassword,
         Unsigned,
         /// Only reads, on a connection of its own, so that it waits for no write. Its handler keeps no state of
         /// its own, since several may run at once.
@@ -56,6 +59,9 @@ public:
     /// The most that any call's body may have.
     static std::size_t largestBody();
 
+    /// Whether `request`, which has come whole, is a signed call that will hash a password. One whose signature is
+    /// wrong is refused before it would hash, and waits for no place.
+    bool hashesPassword(Request& request) const;
     /// Counts the call's `caller` as `caller` does, unless it is filled in already.
     Reply answer(Request request) const;
     /// Who makes a call, as the throttles count callers, from its peer and its "X-Forwarded-For".

@@ -36,6 +36,9 @@ constexpr auto longestHead = 10s;
 constexpr auto longestExchange = 60s;
 constexpr auto longestPause = 10s;
 constexpr auto longestFarewell = 1s;
+/// A call that would hash a password and has waited this long for a place gets 503, so that a flood of them is
+/// answered within the moment rather than held.
+constexpr auto longestHashingWait = 5s;
 /// Blocks this large are mapped apart from the heap, so that a burst of large bodies leaves nothing behind. Left to
 /// itself, the C library raises this bound, from this same start, to the largest block freed so far and keeps up to
 /// twice that unused in each thread's heap: after 16 uploads of 15 MiB a server held 330 MB, however long it waited.
@@ -133,6 +136,11 @@ Reply busy()
     Reply reply = Refusal(Status::Unavailable, "The server is busy").reply();
     reply.retryAfterSeconds = 1;
     return reply;
+}
+
+Reply tooManyHashing()
+{
+    return Refusal::busy("Too many passwords are being checked").reply();
 }
 
 /// The head's fields that the router reads. A proxy may add its own "X-Forwarded-For" line rather than extend the
@@ -528,18 +536,24 @@ private:
         _timer.cancel();
         // Calls wait their turn by caller, as the throttles count them, so that a flood from some delays no other.
         _call->request.caller = _service._router.caller(_call->request);
-        _service._workers.add(_call->request.caller, [self = shared_from_this()] { self->answer(); });
+        _dispatched = Clock::now();
+        // Signed with the body, which the caller has sent now; a forged call that would hash waits for no place.
+        _call->request.body = _call->parser.get().body();
+        _kind = _service._router.hashesPassword(_call->request) ? TurnQueue::Kind::Hashing : TurnQueue::Kind::Usual;
+        if (!_service._workers.add(_call->request.caller, [self = shared_from_this()] { self->answer(); }, _kind))
+            refuse(tooManyHashing());
     }
 
     /// Runs on a worker. Nothing else touches the connection meanwhile, so the reply goes out from here at once,
     /// as far as the socket takes it.
     void answer()
     {
-        const Reply reply =
-            _share.isSpent()
-                ? busy()
-                : _service._protocol->answer(std::move(_call->request), _call->parser.get()[http::field::content_type],
-                                             _call->parser.get().body());
+        const bool waitedTooLong = _kind == TurnQueue::Kind::Hashing && Clock::now() - _dispatched > longestHashingWait;
+        const Reply reply = _share.isSpent() ? busy()
+                            : waitedTooLong  ? tooManyHashing()
+                                             : _service._protocol->answer(std::move(_call->request),
+                                                                          _call->parser.get()[http::field::content_type],
+                                                                          _call->parser.get().body());
         _call.reset();
         _headBytes = 0;
         _reply = wireBytes(reply, _method);
@@ -652,6 +666,8 @@ private:
     Clock::time_point _accepted = Clock::now();
     Clock::time_point _lastProgress = _accepted;
     Clock::time_point _farewellFrom;
+    Clock::time_point _dispatched;
+    TurnQueue::Kind _kind = TurnQueue::Kind::Usual;
     /// What the request holds, which goes once it is answered or refused. It lies apart from the connection, which
     /// it would otherwise take past the size that the C library allocates quickly.
     struct Call {

@@ -11,36 +11,47 @@ const std::string newcomers = "\n";
 
 } // namespace
 
-void TurnQueue::add(const std::string& caller, std::function<void()> job)
+bool TurnQueue::add(const std::string& caller, std::function<void()> job, Kind kind)
 {
+    auto entry = _callers.find(caller);
+    const bool fresh = entry == _callers.end();
+    if (kind == Kind::Hashing) {
+        // A new caller's first job waits in the line of the new callers, its later ones in its own queue.
+        const auto line = fresh ? _callers.find(newcomers) : entry;
+        if (line != _callers.end() && line->second.hashingWaiting >= mostHashingWaiting)
+            return false;
+    }
     ++_queued;
-    auto [entry, fresh] = _callers.try_emplace(caller);
-    Caller& each = entry->second;
     if (fresh) {
         // Its first job takes its turn among those of the other new callers; the rest wait behind it.
+        Caller& each = _callers[caller];
         each.cost = _newcomerCost;
         each.isWaitingForFirst = true;
         _newCallers.push_back(caller);
         auto [line, made] = _callers.try_emplace(newcomers);
         if (made)
             line->second.cost = _newcomerCost;
-        join(newcomers, line->second, std::move(job));
-        return;
+        join(newcomers, line->second, {std::move(job), kind});
+        return true;
     }
+    Caller& each = entry->second;
     if (each.isWaitingForFirst) {
-        each.waiting.push_back(std::move(job));
-        return;
+        each.hashingWaiting += kind == Kind::Hashing ? 1 : 0;
+        each.waiting.push_back({std::move(job), kind});
+        return true;
     }
-    join(caller, each, std::move(job));
+    join(caller, each, {std::move(job), kind});
+    return true;
 }
 
-void TurnQueue::join(const std::string& key, Caller& caller, std::function<void()> job)
+void TurnQueue::join(const std::string& key, Caller& caller, Waiting job)
 {
     unplace(key, caller);
     if (caller.waiting.empty()) {
         caller.charge = std::max(caller.charge, _level);
         caller.order = _nextOrder++;
     }
+    caller.hashingWaiting += job.kind == Kind::Hashing ? 1 : 0;
     caller.waiting.push_back(std::move(job));
     place(key, caller);
 }
@@ -50,22 +61,35 @@ bool TurnQueue::mayTakeCostly() const
     return !_costlyTurns.empty() && _costlyRunning < mostCostly;
 }
 
+bool TurnQueue::mayTakeHashing() const
+{
+    // Hashing is costly whoever asks for it, so that its threads leave cheap calls theirs.
+    return !_hashingTurns.empty() && _hashingRunning < mostHashing && _costlyRunning < mostCostly;
+}
+
 bool TurnQueue::hasTurn() const
 {
-    return !_turns.empty() || mayTakeCostly();
+    return !_turns.empty() || mayTakeCostly() || mayTakeHashing();
 }
 
 TurnQueue::Taken TurnQueue::take()
 {
     Taken taken;
-    std::set<Place>& line =
-        mayTakeCostly() && (_turns.empty() || *_costlyTurns.begin() < *_turns.begin()) ? _costlyTurns : _turns;
-    taken.costly = &line == &_costlyTurns;
+    std::set<Place>* line = nullptr;
+    for (auto [each, may] : {std::pair{&_turns, true}, std::pair{&_costlyTurns, mayTakeCostly()},
+                             std::pair{&_hashingTurns, mayTakeHashing()}}) {
+        if (may && !each->empty() && (!line || *each->begin() < *line->begin()))
+            line = each;
+    }
+    taken.costly = line != &_turns;
+    taken.hashing = line == &_hashingTurns;
     _costlyRunning += taken.costly ? 1 : 0;
-    const std::string key = std::get<std::string>(*line.begin());
-    line.erase(line.begin());
+    _hashingRunning += taken.hashing ? 1 : 0;
+    const std::string key = std::get<std::string>(*line->begin());
+    line->erase(line->begin());
     Caller& caller = _callers.at(key);
-    taken.job = std::move(caller.waiting.front());
+    taken.job = std::move(caller.waiting.front().job);
+    caller.hashingWaiting -= taken.hashing ? 1 : 0;
     caller.waiting.pop_front();
     --_queued;
     // Charged at once, so that threads that come free together go to different callers.
@@ -96,6 +120,7 @@ TurnQueue::Taken TurnQueue::take()
 void TurnQueue::finished(const Taken& taken, Charge used)
 {
     _costlyRunning -= taken.costly ? 1 : 0;
+    _hashingRunning -= taken.hashing ? 1 : 0;
     const Charge cost = std::max(used, leastCharge);
     if (taken.isNew) {
         _newcomerCost = std::max(cost, _newcomerCost / 2);
@@ -124,7 +149,10 @@ void TurnQueue::place(const std::string& key, Caller& caller)
         return;
     const Place where{caller.charge + caller.cost, caller.order, key};
     if (!caller.waiting.empty())
-        (isCostly(caller) ? _costlyTurns : _turns).insert(where);
+        (caller.waiting.front().kind == Kind::Hashing ? _hashingTurns
+         : isCostly(caller)                           ? _costlyTurns
+                                                      : _turns)
+            .insert(where);
     else if (caller.running == 0)
         _resting.insert(where);
 }
@@ -134,6 +162,7 @@ void TurnQueue::unplace(const std::string& key, Caller& caller)
     const Place where{caller.charge + caller.cost, caller.order, key};
     _turns.erase(where);
     _costlyTurns.erase(where);
+    _hashingTurns.erase(where);
     _resting.erase(where);
 }
 

@@ -20,10 +20,17 @@ namespace backend {
 /// served yet take their turns as one, in the order that they came, expected to cost what new callers have cost of
 /// late: however many addresses a flood comes from, it shares the threads with a returning caller as one caller
 /// does. Callers whose jobs cost much of late share at most `mostCostly` threads, so that the others always find
-/// one soon.
+/// one soon. Jobs that hash a password take at most `mostHashing` threads, counted among the costly: a caller whose
+/// next job would hash waits for one of those places, holding no thread, and the places go by the same turns.
 class TurnQueue {
 public:
     using Charge = std::chrono::nanoseconds::rep;
+
+    enum class Kind {
+        Usual,
+        /// Hashes a password, which holds 19 MiB for as long as it runs.
+        Hashing,
+    };
 
     /// Jobs of costly callers that run at once.
     static constexpr std::size_t mostCostly = 12;
@@ -34,6 +41,10 @@ public:
     static constexpr std::chrono::milliseconds leastCost{1};
     /// Callers with nothing queued who are still remembered, beyond which the least charged is forgotten.
     static constexpr std::size_t mostRemembered = 4096;
+    /// Jobs that hash a password and run at once.
+    static constexpr std::size_t mostHashing = 4;
+    /// Jobs that would hash a password and may wait in one caller's queue, or in the line of the new callers.
+    static constexpr std::size_t mostHashingWaiting = 64;
 
     /// A job on its way to a thread, and what to count once it has run.
     struct Taken {
@@ -42,12 +53,14 @@ public:
         /// What the caller was charged as the job began.
         Charge expected = 0;
         bool costly = false;
+        bool hashing = false;
         /// A job of a new caller, whose cost tells what the next new caller's may be.
         bool isNew = false;
     };
 
-    /// Queues `job` behind the other jobs of `caller`.
-    void add(const std::string& caller, std::function<void()> job);
+    /// Queues `job` behind the other jobs of `caller`, unless it would hash and `mostHashingWaiting` such jobs wait in
+    /// its queue or its line already.
+    bool add(const std::string& caller, std::function<void()> job, Kind kind = Kind::Usual);
     /// Whether `take` has a job to give.
     bool hasTurn() const;
     /// The next job; `hasTurn` must be true.
@@ -57,8 +70,13 @@ public:
     std::size_t queued() const { return _queued; }
 
 private:
+    struct Waiting {
+        std::function<void()> job;
+        Kind kind;
+    };
     struct Caller {
-        std::deque<std::function<void()>> waiting;
+        std::deque<Waiting> waiting;
+        std::size_t hashingWaiting = 0;
         Charge charge = 0;
         /// What a job of this caller is expected to cost: the last one's, or half the one before when that was more.
         Charge cost = 0;
@@ -72,12 +90,13 @@ private:
     using Place = std::tuple<Charge, std::uint64_t, std::string>;
 
     /// Queues `job` for the caller or the line at `key`, which takes its turn from the level if it had none.
-    void join(const std::string& key, Caller& caller, std::function<void()> job);
+    void join(const std::string& key, Caller& caller, Waiting job);
     /// Puts a caller in line for a turn, or at rest when it has nothing queued.
     void place(const std::string& key, Caller& caller);
     void unplace(const std::string& key, Caller& caller);
     bool isCostly(const Caller& caller) const;
     bool mayTakeCostly() const;
+    bool mayTakeHashing() const;
     /// Counts a job of the caller or the line at `key` that cost `cost`, where `expected` was charged.
     void count(const std::string& key, Charge cost, Charge expected);
     /// Forgets the least charged callers at rest beyond `mostRemembered`.
@@ -87,10 +106,12 @@ private:
     std::unordered_map<std::string, Caller> _callers;
     /// Whose each job in that line is, in order.
     std::deque<std::string> _newCallers;
-    /// The callers that have jobs queued, cheap and costly apart.
+    /// The callers that have jobs queued, cheap and costly apart, and those whose next job would hash.
     std::set<Place> _turns;
     std::set<Place> _costlyTurns;
+    std::set<Place> _hashingTurns;
     std::size_t _costlyRunning = 0;
+    std::size_t _hashingRunning = 0;
     /// The callers with nothing queued, least charged first, so that their charge still counts when it is beyond the
     /// level, and so that a caller who returns soon is known by what its jobs cost.
     std::set<Place> _resting;

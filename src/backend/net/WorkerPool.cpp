@@ -24,14 +24,16 @@ WorkerPool::~WorkerPool()
         thread.join();
 }
 
-void WorkerPool::add(const std::string& caller, std::function<void()> job)
+bool WorkerPool::add(const std::string& caller, std::function<void()> job, TurnQueue::Kind kind)
 {
     const std::scoped_lock lock(_mutex);
     if (_stopping)
-        return;
-    _turns.add(caller, std::move(job));
+        return true;
+    if (!_turns.add(caller, std::move(job), kind))
+        return false;
     startThreadIfNeeded();
     _changed.notify_one();
+    return true;
 }
 
 void WorkerPool::startThreadIfNeeded()
@@ -73,7 +75,11 @@ TurnQueue::Taken WorkerPool::takeNext(const TurnQueue::Taken* done, TurnQueue::C
     if (_stopping)
         return {};
     ++_running;
-    return _turns.take();
+    TurnQueue::Taken taken = _turns.take();
+    // The job that this thread counted may have left a place for a kind of job that the others waited for.
+    if (done && _turns.hasTurn() && _idleThreads > 0)
+        _changed.notify_one();
+    return taken;
 }
 
 WorkerPool::Aside::Aside() : _pool(ownPool)

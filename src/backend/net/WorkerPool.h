@@ -14,7 +14,8 @@ namespace backend {
 /// Runs jobs that may block, such as answering a call, on up to 16 threads. A thread is started only when all are
 /// busy, so a lone app has one or two. Callers take turns, as `TurnQueue` decides, each charged the time that its
 /// jobs keep a thread: so a flood of costly calls, from one caller or from many, new or known, delays the cheap call
-/// of another by about one job, and a caller that sends many jobs shares the threads with the rest as one.
+/// of another by about one job, and a caller that sends many jobs shares the threads with the rest as one. Jobs that
+/// hash a password wait for one of their few places without holding a thread.
 class WorkerPool {
 public:
     static constexpr std::size_t mostThreads = 16;
@@ -25,8 +26,8 @@ public:
     /// Waits for the jobs that are running and drops those that are still queued.
     ~WorkerPool();
 
-    /// Queues `job` behind the other jobs of `caller`.
-    void add(const std::string& caller, std::function<void()> job);
+    /// Queues `job` behind the other jobs of `caller`, unless the queue refuses it, as `TurnQueue::add` says.
+    bool add(const std::string& caller, std::function<void()> job, TurnQueue::Kind kind = TurnQueue::Kind::Usual);
 
     /// While one lives, the thread that made it does not count as one of the pool's 16, so that a job that waits
     /// seconds for another service leaves room for a thread that answers the rest. Does nothing on a thread that

@@ -66,7 +66,9 @@ Reply loggedIn(int userId)
 template <class Work>
 auto Accounts::hashing(Work work)
 {
-    // A place is taken before any allowance is counted, so that a call turned away for it costs the caller nothing.
+    // The workers give at most as many calls of these routes a thread at once, so a place is always free for them;
+    // the bound holds for a call that comes another way too. It is taken before any allowance is counted, so that a
+    // call turned away for it costs the caller nothing.
     const BoundedPlace place(_hashing, mostHashingAtOnce, Refusal::busy("Too many passwords are being checked"));
     return work();
 }
@@ -82,13 +84,14 @@ Accounts::Accounts(Router& router, Database& database, const ServerOptions& opti
       _passwordsByStrangers(passwordsForStrangers, passwordPeriod, options.throttleKeys, Throttle::WhenFull::KeepWait),
       _registrationsByAddress(registrationsPerAddress, registrationPeriod, options.throttleKeys)
 {
-    constexpr auto slow = Router::Kind::OwnTransactions;
-    router.add("POST /users/register-by-email", this, &Accounts::registerByEmail, slow);
-    router.add("PUT /users/log-in-by-email", this, &Accounts::logInByEmail, slow);
-    router.add("PUT /users/sign-in-by-social-network", this, &Accounts::signInBySocialNetwork, slow);
+    constexpr auto hashes = Router::Kind::HashesPassword;
+    router.add("POST /users/register-by-email", this, &Accounts::registerByEmail, hashes);
+    router.add("PUT /users/log-in-by-email", this, &Accounts::logInByEmail, hashes);
+    router.add("PUT /users/sign-in-by-social-network", this, &Accounts::signInBySocialNetwork,
+               Router::Kind::OwnTransactions);
     router.add("PUT /users/generate-email-recovery-code", this, &Accounts::sendResetCode);
     router.add("PUT /users/check-email-recovery-code", this, &Accounts::checkResetCode);
-    router.add("POST /users/change-password", this, &Accounts::changePassword, slow);
+    router.add("POST /users/change-password", this, &Accounts::changePassword, hashes);
 }
 
 Reply Accounts::registerByEmail(const Request& request)

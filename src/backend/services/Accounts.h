@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/api/Router.h"
+#include "backend/net/TurnQueue.h"
 #include "backend/services/VkTokens.h"
 #include "backend/store/KnownAddresses.h"
 #include "backend/store/Players.h"
@@ -14,9 +15,10 @@ namespace backend {
 /// The calls that tie a user id to an e-mail address or a social account, and that reset a password.
 class Accounts {
 public:
-    /// Each password hash takes 19 MiB for as long as it runs, so only so many run at once; a call that would hash
-    /// beyond them is answered 503 with `Retry-After`.
-    static constexpr int mostHashingAtOnce = 4;
+    /// Each password hash takes 19 MiB for as long as it runs, so only so many run at once: the calls that hash wait
+    /// for the workers' places for hashing, and one that would hash beyond them all the same is answered 503 with
+    /// `Retry-After`.
+    static constexpr int mostHashingAtOnce = TurnQueue::mostHashing;
 
     Accounts(Router& router, Database& database, const ServerOptions& options);
 
