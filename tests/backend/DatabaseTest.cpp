@@ -1,5 +1,6 @@
 #include "backend/store/Database.h"
 #include "backend/Secrets.h"
+#include "backend/net/WorkerPool.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -74,6 +75,32 @@ TEST(BackendDatabase, ReadersThatFollowOneAnotherWithoutAPauseLeaveTheLogShort)
     first.join();
     second.join();
     EXPECT_LT(longest, std::uintmax_t{32} << 20);
+}
+
+TEST(BackendDatabase, EveryWorkerFindsAReadingConnection)
+{
+    initSecrets();
+    const QTemporaryDir folder;
+    Database database(folder.filePath("server.db3").toStdString(), [] { return std::chrono::system_clock::now(); });
+    // Long reads on all workers but one, then a cheap one on the last, which must not wait for them.
+    std::promise<void> released;
+    const std::shared_future<void> release = released.get_future().share();
+    std::vector<std::future<int>> reads;
+    for (std::size_t read = 1; read < WorkerPool::mostThreads; ++read) {
+        reads.push_back(std::async(std::launch::async, [&database, release] {
+            return database.read([&] {
+                release.wait();
+                return 0;
+            });
+        }));
+    }
+    auto cheap = std::async(std::launch::async, [&database] {
+        return database.read([&database] { return *database.number("SELECT count(*) FROM server"); });
+    });
+    const bool isAnswered = cheap.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    released.set_value();
+    ASSERT_TRUE(isAnswered);
+    EXPECT_EQ(cheap.get(), 1);
 }
 
 TEST(BackendDatabase, ReadsBeyondTheOpenConnectionsWaitForOneGivenBack)

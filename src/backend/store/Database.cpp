@@ -19,8 +19,9 @@ constexpr std::size_t identityLength = 24;
 constexpr int primaryCode = 0xff;
 /// Each reading connection's own cache, in KiB: enough for the upper pages of the users' indexes.
 constexpr int readerCacheKibibytes = 2048;
-/// Reading connections open at most. Each holds two files of the room that the network keeps for the database.
-constexpr int mostReaders = 8;
+/// Reading connections open at most: one for each of the workers that answer calls, so that no call waits for
+/// another's read, however long that takes. Each holds two files of the room that the network keeps for the database.
+constexpr int mostReaders = 16;
 /// Pages of the log past which it is copied back into the file as it grows, as SQLite does by itself.
 constexpr int logPagesCopiedBack = 1000;
 /// Pages of the log, 16 MiB, past which the writer waits for the readers of older pages and then empties it.
