@@ -1,9 +1,12 @@
 #include "backend/store/Database.h"
 #include "backend/Secrets.h"
+#include "backend/net/WorkerPool.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -36,6 +39,68 @@ TEST(BackendDatabase, AReadGoesOnWhileAWriteHoldsTheDatabaseAndSeesOnlyWhatIsCom
     ASSERT_TRUE(isAnswered);
     EXPECT_EQ(reader.get(), 0);
     EXPECT_EQ(players(), 1);
+}
+
+TEST(BackendDatabase, ReadersThatFollowOneAnotherWithoutAPauseLeaveTheLogShort)
+{
+    initSecrets();
+    const QTemporaryDir folder;
+    const std::string file = folder.filePath("server.db3").toStdString();
+    Database database(file, [] { return std::chrono::system_clock::now(); });
+    database.transact([&] { return database.run("CREATE TABLE scratch (bytes TEXT)"); });
+    // Each read keeps its view a while after its query, and the next begins before it ends, so that some reader
+    // always sees an older state than the last commit.
+    std::atomic<bool> writing = true;
+    const auto read = [&] {
+        while (writing) {
+            database.read([&] {
+                const auto servers = database.number("SELECT count(*) FROM server");
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                return servers;
+            });
+        }
+    };
+    std::thread first(read);
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    std::thread second(read);
+
+    // Each write takes the place of the last, so the database stays small whatever the log does.
+    const std::string bytes(256 * 1024, 'b');
+    std::uintmax_t longest = 0;
+    for (int write = 0; write < 200; ++write) {
+        database.transact([&] { return database.run("REPLACE INTO scratch (rowid, bytes) VALUES (1, ?)", bytes); });
+        longest = std::max(longest, std::filesystem::file_size(file + "-wal"));
+    }
+    writing = false;
+    first.join();
+    second.join();
+    EXPECT_LT(longest, std::uintmax_t{32} << 20);
+}
+
+TEST(BackendDatabase, EveryWorkerFindsAReadingConnection)
+{
+    initSecrets();
+    const QTemporaryDir folder;
+    Database database(folder.filePath("server.db3").toStdString(), [] { return std::chrono::system_clock::now(); });
+    // Long reads on all workers but one, then a cheap one on the last, which must not wait for them.
+    std::promise<void> released;
+    const std::shared_future<void> release = released.get_future().share();
+    std::vector<std::future<int>> reads;
+    for (std::size_t read = 1; read < WorkerPool::mostThreads; ++read) {
+        reads.push_back(std::async(std::launch::async, [&database, release] {
+            return database.read([&] {
+                release.wait();
+                return 0;
+            });
+        }));
+    }
+    auto cheap = std::async(std::launch::async, [&database] {
+        return database.read([&database] { return *database.number("SELECT count(*) FROM server"); });
+    });
+    const bool isAnswered = cheap.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    released.set_value();
+    ASSERT_TRUE(isAnswered);
+    EXPECT_EQ(cheap.get(), 1);
 }
 
 TEST(BackendDatabase, ReadsBeyondTheOpenConnectionsWaitForOneGivenBack)

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <SQLiteCpp/Database.h>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -577,6 +578,38 @@ TEST_F(ServerExposure, SlowReadersOfLargeRepliesStayWithinTheMemoryBudgets)
         received += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
     }
     EXPECT_LT(received, 15'000'000u) << "a reply that makes no progress for 10 s is dropped";
+}
+
+TEST_F(ServerExposure, AListOfDuelsIsChargedBeforeItIsBuilt)
+{
+    const int ana = newPlayer("Cy");
+    const int bo = newPlayer("Di");
+    server.reset();
+    {
+        // 100 challenges of 371 KiB each, more than one address's budget, as many writers could have left them.
+        SQLite::Database database((options.dataDir / "server.db3").string(), SQLite::OPEN_READWRITE);
+        database.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)"
+                      " INSERT INTO battles (user_1, user_2, is_rating, state, quiz_type, client_id, last_change,"
+                      " full_data, size) SELECT " +
+                      std::to_string(ana) + ", " + std::to_string(bo) +
+                      ", 0, 6, 0, 'c', 'now', '{\"a\":\"' || hex(zeroblob(190000)) || '\"}', 380008 FROM n");
+    }
+    const ServerProcess standalone(options.dataDir.string(), 1024, smallBudgets);
+    const double before = standalone.residentMib();
+    std::vector<Descriptor> askers;
+    for (int index = 0; index < 8; ++index) {
+        askers.push_back(connectFrom(attacker(index), standalone.port));
+        writeTo(askers.back(), standalone.signedGet(at("/battles/user-id/", ana)));
+    }
+    double most = 0;
+    std::map<std::string, int> statuses;
+    for (const Descriptor& asker : askers) {
+        ++statuses[statusOf(asker, 10000ms)];
+        most = std::max(most, standalone.residentMib());
+    }
+    EXPECT_EQ(statuses["HTTP/1.1 503"], 8) << "a reply that no budget can hold is refused";
+    EXPECT_LT(most - before, budgetInAll + fixedBase) << "and never built";
+    EXPECT_EQ(standalone.honestCall("/settings"), "HTTP/1.1 200");
 }
 
 TEST_F(ServerExposure, NoMixOfConnectionsKeepsAnHonestCallOutUnderTheDescriptorLimit)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,6 +31,10 @@ struct Request {
     /// What stood in the path for each "{n}" of the route, and for its "{code}".
     std::vector<int> numbers;
     std::string code;
+
+    /// Takes room in the caller's memory budgets for a reply of `bytes` that is about to be built, beside what the
+    /// call holds; false when they have none. A call that builds a reply from many stored rows asks first.
+    std::function<bool(std::size_t bytes)> roomForReply;
 
     /// Empty when the field is missing.
     std::string_view field(std::string_view name) const

@@ -533,6 +533,8 @@ private:
         _mayBeShed = false;
         std::string().swap(_raw);
         _phase = Phase::Answering;
+        // Asked on the worker that answers the call, before its reply is built.
+        _call->request.roomForReply = [this](std::size_t bytes) { return _share.resize(_share.held() + bytes); };
         _timer.cancel();
         // Calls wait their turn by caller, as the throttles count them, so that a flood from some delays no other.
         _call->request.caller = _service._router.caller(_call->request);

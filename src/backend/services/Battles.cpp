@@ -192,8 +192,13 @@ Reply Battles::find(const Request& request)
 Reply Battles::listOfUser(const Request& request)
 {
     // The second player of a rating battle only lent a stored result and never played it.
-    auto rows = _database.query(
-        "SELECT * FROM battles WHERE user_1 = ?1 OR (user_2 = ?1 AND NOT is_rating) ORDER BY id", request.numbers[0]);
+    const std::string ofUser = " FROM battles WHERE user_1 = ?1 OR (user_2 = ?1 AND NOT is_rating)";
+    // The records may run to gigabytes, so the reply's room is taken before any of them is read.
+    auto recordBytes = _database.query("SELECT coalesce(sum(size), 0)" + ofUser, request.numbers[0]);
+    if (recordBytes.executeStep() && request.roomForReply &&
+        !request.roomForReply(static_cast<std::size_t>(recordBytes.getColumn(0).getInt64())))
+        throw Refusal::busy("The user's duels are more than the budgets hold");
+    auto rows = _database.query("SELECT *" + ofUser + " ORDER BY id", request.numbers[0]);
     Json records = Json::array();
     while (rows.executeStep())
         records.push_back(recordFrom(rows));

@@ -19,8 +19,13 @@ constexpr std::size_t identityLength = 24;
 constexpr int primaryCode = 0xff;
 /// Each reading connection's own cache, in KiB: enough for the upper pages of the users' indexes.
 constexpr int readerCacheKibibytes = 2048;
-/// Reading connections open at most. Each holds two files of the room that the network keeps for the database.
-constexpr int mostReaders = 8;
+/// Reading connections open at most: one for each of the workers that answer calls, so that no call waits for
+/// another's read, however long that takes. Each holds two files of the room that the network keeps for the database.
+constexpr int mostReaders = 16;
+/// Pages of the log past which it is copied back into the file as it grows, as SQLite does by itself.
+constexpr int logPagesCopiedBack = 1000;
+/// Pages of the log, 16 MiB, past which the writer waits for the readers of older pages and then empties it.
+constexpr int mostLogPages = 4096;
 
 // Apps remember user, battle and message ids, so AUTOINCREMENT keeps those from being given out twice.
 constexpr const char* schema = R"(
@@ -188,6 +193,19 @@ SQLite::Database openFile(const std::filesystem::path& file)
     return {file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMilliseconds};
 }
 
+/// Runs after each commit. The log starts anew only at a moment when no reader sees an older state than the last
+/// commit, and readers that follow one another without a pause never leave such a moment: the log would grow
+/// with every write, whatever the rows hold, until the disk is full. Past its bound the writer waits for them, within
+/// its busy timeout, and tries again at the next commit when they keep on.
+int keepLogShort(void*, sqlite3* connection, const char* name, int pages)
+{
+    if (pages >= mostLogPages)
+        sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    else if (pages >= logPagesCopiedBack)
+        sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
 } // namespace
 
 thread_local SQLite::Database* Database::_current = nullptr;
@@ -218,6 +236,7 @@ void Database::open(const std::filesystem::path& file)
     // Readers go on beside the one writer only with the write-ahead log, which a folder of long ago may lack.
     _connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
                      "PRAGMA secure_delete = ON; PRAGMA cache_size = -512");
+    sqlite3_wal_hook(_connection.getHandle(), keepLogShort, nullptr);
     _identity = _connection.execAndGet("SELECT identity FROM server").getString();
 }
 
