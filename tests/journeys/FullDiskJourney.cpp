@@ -7,6 +7,7 @@
 #include "duels/rules/DuelRules.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+#include "home/popups/ChoiseLevelPopup.h"
 #include "storage/DBBehaviour.h"
 #include "storage/content/QuestionsConfig.h"
 #include "support/AppTest.h"
@@ -14,6 +15,7 @@
 #include "support/FailingWrites.h"
 #include "support/MapProgress.h"
 #include "support/SeededProgress.h"
+#include "ui/UIManager.h"
 #include "vocabulary/card/WordStatisticPopup.h"
 
 #include <QDir>
@@ -432,7 +434,7 @@ UserInfo marina()
 // stores it at the same tap once the disk has room again. Every way into the word lists goes through the card's store.
 TEST_F(FullDiskJourney, ATapThatFindsNoRoomIsNotShownAsStored)
 {
-    const std::vector<StoringTap> taps{
+    std::vector<StoringTap> taps{
         {
             .name = "a word added to a list from its card",
             .open =
@@ -466,6 +468,53 @@ TEST_F(FullDiskJourney, ATapThatFindsNoRoomIsNotShownAsStored)
             .isStored = [] { return sw().getPlayerName() == "Ника"; },
         },
     };
+    const auto openProfile = [](AppDriver& app) {
+        UIManager::Show(WindowType::WindowTypeProfile);
+        app.settle();
+    };
+    // Each switch of the profile shows what is stored, so a switch that finds no room stays on.
+    const std::vector<std::pair<QString, std::function<bool()>>> switches{
+        {"soundSwitch", [] { return sw().getSoundOn(); }},
+        {"notifySwitch", [] { return sw().getNotifyOn(); }},
+        {"notifyWordsSwitch", [] { return sw().getNotifyWordsOn(); }},
+    };
+    for (const auto& [control, isOn] : switches) {
+        taps.push_back({
+            .name = "a switch of the profile turned off",
+            .open = openProfile,
+            .tap = control,
+            .isStored = [isOn] { return !isOn(); },
+            .announcement = control + "/off",
+        });
+    }
+    taps.push_back({
+        .name = "a face chosen in the profile",
+        .open =
+            [openProfile](AppDriver& app) {
+                openProfile(app);
+                app.tap("avatarButton");
+                app.tap("avatars/avatar_panda");
+            },
+        .tap = "AvatarChoiseWin/okButton",
+        .isStored = [] { return sw().getPlayerAvatar() == "avatar_panda"; },
+    });
+    taps.push_back({
+        .name = "a course chosen",
+        .open =
+            [](AppDriver& app) {
+                ChoiseLevelPopup::push();
+                app.settle();
+            },
+        .tap = "intermidButton",
+        .isStored = [] { return sw().getCourseNumber() == 2 && lw().isLessonOpened(51); },
+        .announcement = "lesson51",
+    });
+    taps.push_back({
+        .name = "the statistics visited from the map",
+        .open = [](AppDriver&) {},
+        .tap = "statsButton",
+        .isStored = [] { return sw().getLastStatWatchTime() == Clock::utcNow().date(); },
+    });
     for (const StoringTap& test : taps) {
         SCOPED_TRACE(test.name);
         app.switchDevice();
