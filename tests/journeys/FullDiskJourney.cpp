@@ -406,6 +406,37 @@ TEST_F(FullDiskJourney, EveryWriteOfASeriesMayFindTheDiskFull)
     }
 }
 
+// A new player's id on the server that finds no room is not used: the learner is told, stays on the map, and the next
+// tap with room asks for an id again and opens the duels.
+TEST_F(FullDiskJourney, AServerIdThatFindsNoRoomIsNotUsed)
+{
+    app.seedReturningLearner();
+    app.seed([] {
+        seedDuellist();
+        sw().setChessTapFirstTime(true);
+    });
+    FailingWrites disk(app.options.dataFolder + "/questionsDB.db3");
+    app.start();
+    registerWithTheServer(app);
+    // As after a start at which the id found no room.
+    sw().setServerUserId(0);
+
+    disk.failFrom(disk.count() + 1);
+    app.tap("duelsButton");
+    app.runUntil([this] { return seesNotice(app); });
+    app.tap("TextPopUp/okButton");
+    app.settle();
+    EXPECT_EQ(app.currentWindow(), "MainWin");
+    EXPECT_EQ(sw().getServerId(), 0);
+
+    disk.heal();
+    app.tap("duelsButton");
+    app.waitFor("pvpChallengeWin");
+    EXPECT_GT(sw().getServerId(), 0);
+    app.quit();
+    EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
+}
+
 /// A tap that stores something: what it opens, the tap itself, and whether what it stores is there.
 struct StoringTap {
     const char* name;
