@@ -7,6 +7,7 @@
 #include "duels/rules/DuelRules.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+#include "home/MainWin.h"
 #include "home/popups/ChoiseLevelPopup.h"
 #include "storage/DBBehaviour.h"
 #include "storage/content/QuestionsConfig.h"
@@ -445,6 +446,10 @@ struct StoringTap {
     std::function<bool()> isStored;
     /// What shows that it was stored, which must not show when it was not; none when empty.
     QString announcement = {};
+    /// How long what the tap begins takes to end, such as a spinner; none when 0.
+    double lasts = 0;
+    /// The progress before, beside a returning learner's; none when empty.
+    std::function<void()> seed = {};
 };
 
 QString wordOfTheFirstLesson()
@@ -546,10 +551,31 @@ TEST_F(FullDiskJourney, ATapThatFindsNoRoomIsNotShownAsStored)
         .tap = "statsButton",
         .isStored = [] { return sw().getLastStatWatchTime() == Clock::utcNow().date(); },
     });
+    taps.push_back({
+        .name = "the other kind of map chosen",
+        .open = [](AppDriver&) {},
+        .tap = "changeMapButton",
+        .isStored = [] { return sw().getMapType() == MainWin::SMALL_MAP_TYPE; },
+        .announcement = "smallMap/lesson1",
+        .lasts = 1,
+    });
+    taps.push_back({
+        .name = "an exam opened on the map",
+        .open = [](AppDriver&) {},
+        .tap = "exam5",
+        .isStored = [] { return examWorker().isExamSessionExists(5); },
+        .seed =
+            [] {
+                for (const int lesson : {1, 2, 3, 4})
+                    MapProgress::complete(lesson);
+            },
+    });
     for (const StoringTap& test : taps) {
         SCOPED_TRACE(test.name);
         app.switchDevice();
         app.seedReturningLearner();
+        if (test.seed)
+            app.seed(test.seed);
         FailingWrites disk(app.options.dataFolder + "/questionsDB.db3");
         app.start();
 
@@ -557,6 +583,7 @@ TEST_F(FullDiskJourney, ATapThatFindsNoRoomIsNotShownAsStored)
         test.open(app);
         app.tap(test.tap);
         app.settle();
+        app.runFor(test.lasts);
         EXPECT_TRUE(test.announcement.isEmpty() || !app.sees(test.announcement));
         EXPECT_TRUE(seesNotice(app));
         EXPECT_FALSE(test.isStored());
@@ -567,6 +594,7 @@ TEST_F(FullDiskJourney, ATapThatFindsNoRoomIsNotShownAsStored)
         test.open(app);
         app.tap(test.tap);
         app.settle();
+        app.runFor(test.lasts);
         EXPECT_TRUE(test.announcement.isEmpty() || app.sees(test.announcement));
         EXPECT_TRUE(test.isStored());
         app.quit();
