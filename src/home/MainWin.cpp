@@ -10,6 +10,7 @@
 #include "learning/tutorial/TutorialController.h"
 #include "server/support/ForceUpdate.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "storage/content/Localization.h"
 #include "ui/WinManager.h"
 #include "ui/popups/ChangeLangPopup.h"
@@ -79,7 +80,11 @@ Routine MainWin::_changeMap()
     co_await seconds(loaderLeadTime);
 
     const QString mapType = isSmallMapChosen() ? BIG_MAP_TYPE : SMALL_MAP_TYPE;
-    sw().setMapType(mapType);
+    // A kind of map that finds no room is not shown: the map stays as it is kept.
+    if (!tryStoring([&] { sw().setMapType(mapType); })) {
+        OldLoader::hide(loader);
+        co_return;
+    }
     Analytics::sendEvent("map_type_change", "map_type", mapType);
     co_await nextFrame();
 
@@ -117,7 +122,8 @@ void MainWin::offerCourseChoice()
     if (sw().isMapFirstTimeShowed())
         return;
     Log::info("Level choose");
-    sw().setMapFirstTimeShowed(true);
+    // When this finds no room, the choice is offered again at the next start.
+    tryStoring([] { sw().setMapFirstTimeShowed(true); });
     Analytics::sendEvent("Map_appeared_first_time");
     ChoiseLevelPopup::push();
 }

@@ -10,6 +10,7 @@
 #include "storage/DBBehaviour.h"
 #include "storage/content/Localization.h"
 #include "support/AppTest.h"
+#include "support/FailingWrites.h"
 #include "support/FakeHttpServer.h"
 #include "support/RealTimeWait.h"
 #include "support/SeededProgress.h"
@@ -205,6 +206,47 @@ TEST_F(AccountJourney, ProgressFollowsTheAccountToASecondDeviceUntilItIsDeleted)
     logIn(password);
     expectMessage("str_login_email_not_found");
     expectNoSecretInTheLog({password});
+}
+
+// On a full disk, registering leaves the device logged out with no welcome, and logging out leaves it logged in; the
+// learner is told each time, and with room again the same account logs in and out.
+TEST_F(AccountJourney, ALogInOrOutThatFindsNoRoomLeavesTheDeviceAsItWas)
+{
+    app.seedReturningLearner();
+    FailingWrites disk(app.options.dataFolder + "/questionsDB.db3");
+    startOnMap();
+    app.runUntil([] { return sw().getServerId() > 0; });
+    const int player = sw().getServerId();
+
+    disk.failFrom(disk.count() + 1);
+    openLogin();
+    app.tap("registerButton");
+    app.type("fieldEmail", email);
+    app.type("fieldPassword", password);
+    app.tap("registerButton");
+    expectMessage("str_progress_not_saved");
+    app.runFor(2);
+    EXPECT_FALSE(app.seesText(localize("str_login_success_popup_desc")));
+    EXPECT_EQ(sw().getLoginMethod(), LoginMethod::NotLogged);
+    EXPECT_EQ(sw().getServerId(), player);
+
+    disk.heal();
+    while (app.currentWindow() != "MainWin")
+        app.back();
+    logIn(password);
+    expectLoggedIn();
+    EXPECT_EQ(sw().getServerId(), player);
+
+    disk.failFrom(disk.count() + 1);
+    app.tap("loginButton");
+    expectMessage("str_progress_not_saved");
+    EXPECT_EQ(sw().getLoginMethod(), LoginMethod::Email);
+    EXPECT_EQ(app.text("loginButton/label"), localize("str_logout"));
+
+    disk.heal();
+    signOut();
+    app.quit();
+    EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
 }
 
 TEST_F(AccountJourney, ACloudSaveInAnotherLanguageIsSpokenOnEveryOpenScreen)

@@ -7,6 +7,8 @@
 #include "duels/rules/DuelRules.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+#include "home/MainWin.h"
+#include "home/popups/ChoiseLevelPopup.h"
 #include "storage/DBBehaviour.h"
 #include "storage/content/QuestionsConfig.h"
 #include "support/AppTest.h"
@@ -14,6 +16,7 @@
 #include "support/FailingWrites.h"
 #include "support/MapProgress.h"
 #include "support/SeededProgress.h"
+#include "ui/UIManager.h"
 #include "vocabulary/card/WordStatisticPopup.h"
 
 #include <QDir>
@@ -404,6 +407,37 @@ TEST_F(FullDiskJourney, EveryWriteOfASeriesMayFindTheDiskFull)
     }
 }
 
+// A new player's id on the server that finds no room is not used: the learner is told, stays on the map, and the next
+// tap with room asks for an id again and opens the duels.
+TEST_F(FullDiskJourney, AServerIdThatFindsNoRoomIsNotUsed)
+{
+    app.seedReturningLearner();
+    app.seed([] {
+        seedDuellist();
+        sw().setChessTapFirstTime(true);
+    });
+    FailingWrites disk(app.options.dataFolder + "/questionsDB.db3");
+    app.start();
+    registerWithTheServer(app);
+    // As after a start at which the id found no room.
+    sw().setServerUserId(0);
+
+    disk.failFrom(disk.count() + 1);
+    app.tap("duelsButton");
+    app.runUntil([this] { return seesNotice(app); });
+    app.tap("TextPopUp/okButton");
+    app.settle();
+    EXPECT_EQ(app.currentWindow(), "MainWin");
+    EXPECT_EQ(sw().getServerId(), 0);
+
+    disk.heal();
+    app.tap("duelsButton");
+    app.waitFor("pvpChallengeWin");
+    EXPECT_GT(sw().getServerId(), 0);
+    app.quit();
+    EXPECT_THAT(app.log.takeProblems(), testing::IsEmpty());
+}
+
 /// A tap that stores something: what it opens, the tap itself, and whether what it stores is there.
 struct StoringTap {
     const char* name;
@@ -412,6 +446,10 @@ struct StoringTap {
     std::function<bool()> isStored;
     /// What shows that it was stored, which must not show when it was not; none when empty.
     QString announcement = {};
+    /// How long what the tap begins takes to end, such as a spinner; none when 0.
+    double lasts = 0;
+    /// The progress before, beside a returning learner's; none when empty.
+    std::function<void()> seed = {};
 };
 
 QString wordOfTheFirstLesson()
@@ -432,7 +470,7 @@ UserInfo marina()
 // stores it at the same tap once the disk has room again. Every way into the word lists goes through the card's store.
 TEST_F(FullDiskJourney, ATapThatFindsNoRoomIsNotShownAsStored)
 {
-    const std::vector<StoringTap> taps{
+    std::vector<StoringTap> taps{
         {
             .name = "a word added to a list from its card",
             .open =
@@ -466,10 +504,78 @@ TEST_F(FullDiskJourney, ATapThatFindsNoRoomIsNotShownAsStored)
             .isStored = [] { return sw().getPlayerName() == "Ника"; },
         },
     };
+    const auto openProfile = [](AppDriver& app) {
+        UIManager::Show(WindowType::WindowTypeProfile);
+        app.settle();
+    };
+    // Each switch of the profile shows what is stored, so a switch that finds no room stays on.
+    const std::vector<std::pair<QString, std::function<bool()>>> switches{
+        {"soundSwitch", [] { return sw().getSoundOn(); }},
+        {"notifySwitch", [] { return sw().getNotifyOn(); }},
+        {"notifyWordsSwitch", [] { return sw().getNotifyWordsOn(); }},
+    };
+    for (const auto& [control, isOn] : switches) {
+        taps.push_back({
+            .name = "a switch of the profile turned off",
+            .open = openProfile,
+            .tap = control,
+            .isStored = [isOn] { return !isOn(); },
+            .announcement = control + "/off",
+        });
+    }
+    taps.push_back({
+        .name = "a face chosen in the profile",
+        .open =
+            [openProfile](AppDriver& app) {
+                openProfile(app);
+                app.tap("avatarButton");
+                app.tap("avatars/avatar_panda");
+            },
+        .tap = "AvatarChoiseWin/okButton",
+        .isStored = [] { return sw().getPlayerAvatar() == "avatar_panda"; },
+    });
+    taps.push_back({
+        .name = "a course chosen",
+        .open =
+            [](AppDriver& app) {
+                ChoiseLevelPopup::push();
+                app.settle();
+            },
+        .tap = "intermidButton",
+        .isStored = [] { return sw().getCourseNumber() == 2 && lw().isLessonOpened(51); },
+        .announcement = "lesson51",
+    });
+    taps.push_back({
+        .name = "the statistics visited from the map",
+        .open = [](AppDriver&) {},
+        .tap = "statsButton",
+        .isStored = [] { return sw().getLastStatWatchTime() == Clock::utcNow().date(); },
+    });
+    taps.push_back({
+        .name = "the other kind of map chosen",
+        .open = [](AppDriver&) {},
+        .tap = "changeMapButton",
+        .isStored = [] { return sw().getMapType() == MainWin::SMALL_MAP_TYPE; },
+        .announcement = "smallMap/lesson1",
+        .lasts = 1,
+    });
+    taps.push_back({
+        .name = "an exam opened on the map",
+        .open = [](AppDriver&) {},
+        .tap = "exam5",
+        .isStored = [] { return examWorker().isExamSessionExists(5); },
+        .seed =
+            [] {
+                for (const int lesson : {1, 2, 3, 4})
+                    MapProgress::complete(lesson);
+            },
+    });
     for (const StoringTap& test : taps) {
         SCOPED_TRACE(test.name);
         app.switchDevice();
         app.seedReturningLearner();
+        if (test.seed)
+            app.seed(test.seed);
         FailingWrites disk(app.options.dataFolder + "/questionsDB.db3");
         app.start();
 
@@ -477,6 +583,7 @@ TEST_F(FullDiskJourney, ATapThatFindsNoRoomIsNotShownAsStored)
         test.open(app);
         app.tap(test.tap);
         app.settle();
+        app.runFor(test.lasts);
         EXPECT_TRUE(test.announcement.isEmpty() || !app.sees(test.announcement));
         EXPECT_TRUE(seesNotice(app));
         EXPECT_FALSE(test.isStored());
@@ -487,6 +594,7 @@ TEST_F(FullDiskJourney, ATapThatFindsNoRoomIsNotShownAsStored)
         test.open(app);
         app.tap(test.tap);
         app.settle();
+        app.runFor(test.lasts);
         EXPECT_TRUE(test.announcement.isEmpty() || app.sees(test.announcement));
         EXPECT_TRUE(test.isStored());
         app.quit();

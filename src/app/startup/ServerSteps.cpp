@@ -11,6 +11,7 @@
 #include "server/http/WebLoader.h"
 #include "server/support/ForceUpdate.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
 #include "ui/popups/PopupManager.h"
@@ -48,9 +49,10 @@ void adoptNewUser(int id, WWWError error)
         return;
     }
     Log::info("InitScript | createUser | (error == WWWError.None) | id: {0}", id);
-    // The learner may have logged in while the reply was on its way.
-    if (sw().getServerId() <= 0)
-        sw().setServerUserId(id);
+    // The learner may have logged in while the reply was on its way. An id that finds no room is not used: the next
+    // start, or the duels, ask for another.
+    if (sw().getServerId() <= 0 && !tryStoring([id] { sw().setServerUserId(id); }))
+        return;
     SoketController::instance().Connect();
 }
 
@@ -82,7 +84,8 @@ Routine ServerSteps::TryForceUpdate()
 void ServerSteps::checkVersion()
 {
     WebLoader::checkVersion([](bool mayRun) {
-        sw().setVersionIsOk(mayRun);
+        // An answer that finds no room is asked again at the next start; a refusal still brings up the pop-up.
+        tryStoring([mayRun] { sw().setVersionIsOk(mayRun); });
         if (!mayRun)
             ForceUpdate::push();
     });

@@ -118,13 +118,16 @@ Routine MapBottomPanel::enterAsPlayer(WindowType destination)
     if (sw().getServerId() <= 0) {
         const Pending<WWWError> created;
         ServerConnector::createUser([done = created.callback()](int id, WWWError result) {
-            if (result == WWWError::None) {
-                sw().setServerUserId(id);
+            // An id that finds no room is not used: the learner has been told, and the next try asks for a new one.
+            if (result == WWWError::None && tryStoring([id] { sw().setServerUserId(id); }))
                 SoketController::instance().Connect();
-            }
             done(result);
         });
         error = co_await created;
+        if (error == WWWError::None && sw().getServerId() <= 0) {
+            OldLoader::hide(loader);
+            co_return;
+        }
     }
     if (error == WWWError::None) {
         const Pending<WWWError> updated;

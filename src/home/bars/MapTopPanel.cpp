@@ -3,6 +3,7 @@
 #include "app/base/ConfigManager.h"
 #include "engine/core/Clock.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/ImageUtils.h"
 #include "ui/Localize.h"
 #include "ui/UIManager.h"
@@ -99,8 +100,9 @@ void MapTopPanel::WrongAnswersBtnClicked()
 {
     SoundManager::instanse().clickSound();
     UIManager::Show(WindowType::WinStatistic);
-    sw().setLastStatWatchTime(Clock::utcNow().date());
-    redCircleStats.setActive(false);
+    // The red circle goes when the visit is kept, and comes back on the next start when it is not.
+    if (tryStoring([] { sw().setLastStatWatchTime(Clock::utcNow().date()); }))
+        redCircleStats.setActive(false);
 }
 
 void MapTopPanel::ProfileBtnClicked()

@@ -5,6 +5,7 @@
 #include "learning/tutorial/TutorialController.h"
 #include "server/accounts/QuorvinServer.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "storage/records/Level.h"
 #include "ui/UIManager.h"
 #include "ui/WinManager.h"
@@ -34,13 +35,17 @@ void ChoiseLevelPopup::startCourse(int course)
 {
     Analytics::sendEvent("choise_level_clicked", {{"course_number", course}});
     const int first = Level::firstLessonOfCourse(course);
-    for (int lesson = first; lesson < first + lessonsOpenedAtStart; ++lesson)
-        lw().setLessonOpened(lesson);
-    courseWorker().setCourseOpened(course, OpenReason::onStart, true);
-    sw().setCourseNumber(course);
-    sw().setLastPlayedLesson(first);
-    sw().setFirstOpenedLevel(first);
-    sw().setSheduledFirstLevel(first);
+    // A course that finds no room is not opened: the pop-up stays, and the learner may choose again.
+    if (!tryStoring([&] {
+            for (int lesson = first; lesson < first + lessonsOpenedAtStart; ++lesson)
+                lw().setLessonOpened(lesson);
+            courseWorker().setCourseOpened(course, OpenReason::onStart, true);
+            sw().setCourseNumber(course);
+            sw().setLastPlayedLesson(first);
+            sw().setFirstOpenedLevel(first);
+            sw().setSheduledFirstLevel(first);
+        }))
+        return;
     CommandDispatcher::SendEvent(MainWinContaner::MAP_UPDATE_CHAPTER_STATE);
     backClicked();
 }

@@ -2,6 +2,7 @@
 
 #include "app/base/Analytics.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
 #include "ui/popups/TextPopUp.h"
@@ -58,8 +59,9 @@ void AvatarChoiseWin::okClicked()
     const QString name = avatarOf(activeBtn);
     if (sw().getPlayerAvatar().isEmpty())
         Analytics::sendEvent("avatar_get", "avatar_id", name);
-    sw().setPlayerAvatar(name);
+    const bool stored = tryStoring([&] { sw().setPlayerAvatar(name); });
     close();
-    if (okCallback)
+    // What waits for a face, such as a duel, is not begun without one; the learner is asked again next time.
+    if (stored && okCallback)
         okCallback();
 }

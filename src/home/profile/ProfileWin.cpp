@@ -13,6 +13,7 @@
 #include "server/transfer/SaveTransfer.h"
 #include "server/transfer/UploadSavePopup.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "storage/content/MapConfig.h"
 #include "ui/ImageUtils.h"
 #include "ui/Localize.h"
@@ -55,19 +56,22 @@ void showSwitch(const Node& control, bool on)
     control.find("off").setActive(!on);
 }
 
-/// The server's user id stays: duels and ratings go on under it.
+/// The server's user id stays: duels and ratings go on under it. On a full disk the device stays logged in, as the
+/// profile then shows, and the learner may log out again.
 void forgetAccount()
 {
-    sw().setAppleEmail("");
-    sw().setFacebookEmail("");
-    sw().setGoogleEmail("");
-    sw().setVkEmail("");
-    sw().setAppleUserId("");
-    sw().setFacebookId("");
-    sw().setGoogleId("");
-    sw().setVkUserId(0);
-    sw().setEmail("");
-    sw().setLoginMethod(LoginMethod::NotLogged);
+    tryStoring([] {
+        sw().setAppleEmail("");
+        sw().setFacebookEmail("");
+        sw().setGoogleEmail("");
+        sw().setVkEmail("");
+        sw().setAppleUserId("");
+        sw().setFacebookId("");
+        sw().setGoogleId("");
+        sw().setVkUserId(0);
+        sw().setEmail("");
+        sw().setLoginMethod(LoginMethod::NotLogged);
+    });
 }
 
 void synchronise(bool serverAnswered)
@@ -201,7 +205,8 @@ void ProfileWin::levelBtnClicked()
 
 void ProfileWin::soundBtnClicked()
 {
-    sw().setSoundOn(!sw().getSoundOn());
+    // A switch that finds no room stays where it was, and so does the sound.
+    tryStoring([] { sw().setSoundOn(!sw().getSoundOn()); });
     SoundManager::instanse().setSoundOn(sw().getSoundOn());
     setUI();
     click();
@@ -209,14 +214,14 @@ void ProfileWin::soundBtnClicked()
 
 void ProfileWin::notifyBtnClicked()
 {
-    sw().setNotifyOn(!sw().getNotifyOn());
+    tryStoring([] { sw().setNotifyOn(!sw().getNotifyOn()); });
     setUI();
     click();
 }
 
 void ProfileWin::notifyWordsBtnClicked()
 {
-    sw().setNotifyWordsOn(!sw().getNotifyWordsOn());
+    tryStoring([] { sw().setNotifyWordsOn(!sw().getNotifyWordsOn()); });
     setUI();
     click();
 }

@@ -14,6 +14,7 @@
 #include "server/login/social/FacebookLoginController.h"
 #include "server/login/social/GoogleSignInDemo.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "storage/content/Localization.h"
 #include "ui/UIManager.h"
 #include "ui/WinManager.h"
@@ -105,7 +106,12 @@ Routine LoginController::signInSocial(SocialRecord data)
 void LoginController::AfterLoginCallback(LoginCallbackData loginCallbackData)
 {
     const int previousUser = sw().getServerId();
-    SetLoginData(loginCallbackData);
+    // An account that finds no room is not taken on: the device stays as it was, and the learner may log in again.
+    if (!tryStoring([&] { SetLoginData(loginCallbackData); })) {
+        // The spinner of the log-in, which the sync would have taken over.
+        Loader::Hide();
+        return;
+    }
     if (sw().getServerId() != previousUser)
         followUser();
     const QString typeName = recordTypeName(loginCallbackData.SocialData);
@@ -121,8 +127,9 @@ void LoginController::AfterLoginCallback(LoginCallbackData loginCallbackData)
 
 void LoginController::loggedIn(const LoginCallbackData& data)
 {
-    // A downloaded save brings the settings of the device that made it.
-    SetLoginData(data);
+    // A downloaded save brings the settings of the device that made it. On a full disk the account stays as the save
+    // left it, and the next sync sets it again.
+    tryStoring([&] { SetLoginData(data); });
     followUser();
     if (sw().getLoginMethod() == LoginMethod::Google)
         GoogleSignInDemo::Instance()->Disconnect();
@@ -244,7 +251,14 @@ Routine LoginController::backup()
 void LoginController::SignOutAll()
 {
     const LoginMethod method = sw().getLoginMethod();
-    sw().setLoginMethod(LoginMethod::NotLogged);
+    // A log-out that finds no room leaves the device logged in, as the profile then shows.
+    if (!tryStoring([] {
+            sw().setLoginMethod(LoginMethod::NotLogged);
+            sw().setServerUserId(0);
+        })) {
+        CommandDispatcher::SendEvent(CommandInt(ProfileWin::UPDATE_REG_BUTTON_STATE, 0));
+        return;
+    }
     try {
         if (method == LoginMethod::Google)
             GoogleSignInDemo::Instance()->SignOut();
@@ -253,7 +267,6 @@ void LoginController::SignOutAll()
     } catch (const std::exception& error) {
         Log::error("SignOut from {0} error:\n{1}", method, error.what());
     }
-    sw().setServerUserId(0);
     followUser();
 }
 

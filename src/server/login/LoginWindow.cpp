@@ -10,6 +10,7 @@
 #include "server/login/social/VkLoginController.h"
 #include "services/analytics/AnalyticsService.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/UIManager.h"
 #include "ui/WinManager.h"
 #include "ui/tweens/AnimationController.h"
@@ -113,11 +114,15 @@ void LoginWindow::ShowTerms_OnClick()
 void LoginWindow::backClicked()
 {
     AccountWindow::backClicked();
-    for (int course = 1; course <= courseCount; ++course) {
-        const int firstLesson = (course - 1) * lessonsPerCourse + 1;
-        for (int lesson = firstLesson; lesson < firstLesson + lessonsOpenedAtOnce; ++lesson)
-            lw().setLessonOpened(lesson);
-        courseWorker().setCourseOpened(course, OpenReason::onStart, true);
+    // Courses that find no room stay closed, and the next way back opens them.
+    tryStoring([] {
+        for (int course = 1; course <= courseCount; ++course) {
+            const int firstLesson = (course - 1) * lessonsPerCourse + 1;
+            for (int lesson = firstLesson; lesson < firstLesson + lessonsOpenedAtOnce; ++lesson)
+                lw().setLessonOpened(lesson);
+            courseWorker().setCourseOpened(course, OpenReason::onStart, true);
+        }
+    });
+    for (int course = 1; course <= courseCount; ++course)
         CommandDispatcher::SendEvent(MainWinContaner::MAP_UPDATE_CHAPTER_STATE);
-    }
 }

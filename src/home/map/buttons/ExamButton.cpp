@@ -5,6 +5,7 @@
 #include "home/map/CourseLayout.h"
 #include "home/popups/ChoiseExamTypePopup.h"
 #include "storage/DBBehaviour.h"
+#include "storage/TryStoring.h"
 #include "ui/Localize.h"
 #include "ui/WinManager.h"
 #include "ui/popups/TextPopUp.h"
@@ -57,8 +58,11 @@ bool ExamButton::areAllWordsSkipped(int lessonCount) const
 void ExamButton::activate(int lessonCount)
 {
     const auto lesson = [&](int back) { return back <= lessonCount ? levelNumber - back : 0; };
-    examWorker().createExamSession(
-        levelNumber, ww().getWorstRandQuestionsForLevels(lesson(1), lesson(2), lesson(3), lesson(4), wordsInExam));
+    // An exam that finds no room stays closed, as the button then shows.
+    tryStoring([&] {
+        examWorker().createExamSession(
+            levelNumber, ww().getWorstRandQuestionsForLevels(lesson(1), lesson(2), lesson(3), lesson(4), wordsInExam));
+    });
     SetData(levelNumber);
 }
 

@@ -87,8 +87,9 @@ void LevelButton::askToChangeCourse()
     const int from = CourseLayout::storedCourse();
     const int to = Level::courseForLevel(levelNumber);
     const auto change = [to, lesson = levelNumber] {
-        sw().setCourseNumber(to);
-        startLevel(lesson);
+        // A course that finds no room is not changed, and its lesson waits for the next tap.
+        if (tryStoring([to] { sw().setCourseNumber(to); }))
+            startLevel(lesson);
     };
     const auto goBack = [from] { CommandDispatcher::SendEvent(CommandInt(MainWinContaner::MAP_SET_PAGE, from - 1)); };
     TwoBtnPopUp::push(localize("str_change_course_title"), localize("str_change_course_text", from, to),
@@ -98,7 +99,8 @@ void LevelButton::askToChangeCourse()
 void LevelButton::askToRunAhead()
 {
     const auto restartPlan = [lesson = levelNumber] {
-        sw().setSheduledFirstLevel(lesson);
+        if (!tryStoring([lesson] { sw().setSheduledFirstLevel(lesson); }))
+            return;
         CommandDispatcher::SendEvent(MainWinContaner::MAP_UPDATE_ALL_LESSONS);
         startLevel(lesson);
     };
