@@ -15,6 +15,7 @@
 #include "ui/WinManager.h"
 #include "ui/popups/ChangeLangPopup.h"
 #include "ui/popups/OldLoader.h"
+#include "vocabulary/lists/SpecLessonsWin.h"
 
 REGISTER_COMPONENT(MainWin);
 
@@ -35,6 +36,19 @@ bool isSmallMapChosen()
 MainWin::MainWin()
     : mapTopPanel(Child<MapTopPanel>(this, "topPanel")), mapBottomPanel(Child<MapBottomPanel>(this, "bottomPanel"))
 {
+}
+
+QStringList MainWin::templatesOneTapAway()
+{
+    QStringList templates;
+    for (const WindowType window :
+         {WindowType::WindowTypeQuestionSiriesWin, WindowType::WinStatistic, WindowType::WindowTypeProfile,
+          WindowType::WindowTypeSpecLessons, WindowType::DialogsWin, WindowType::WindowTypeTranslator,
+          WindowType::WindowTypeChallenge, WindowType::WindowTypeRaiting})
+        templates << getPrefabNameForWindowType(window);
+    // The rows that the lists window builds as it opens.
+    templates << SpecLessonsWin::rowTemplate;
+    return templates;
 }
 
 Routine MainWin::CreateMap(ProgressGetter progress)

@@ -15,6 +15,9 @@ public:
 
     MainWin();
 
+    /// The templates of what one tap on the map or its bars opens.
+    static QStringList templatesOneTapAway();
+
     /// Builds the map over several frames. It stays hidden until `Initialize`.
     Routine CreateMap(ProgressGetter progress);
     void Initialize();

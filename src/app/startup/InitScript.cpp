@@ -14,6 +14,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Preferences.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Templates.h"
 #include "home/MainWin.h"
 #include "platform/ads/TestAd.h"
 #include "server/geo/GeoLocation.h"
@@ -217,12 +218,23 @@ void InitScript::finishStartUp()
         TextPopUp::Push(localize("str_server_reset_title"),
                         localize("str_server_reset_text", QFileInfo(setAside).fileName()));
     }
+    startRoutine(compileWindowsOneTapAway(splash));
     std::exchange(splash, {})->goToTop();
     markGuarded("InitScript | StartGame | finish", "InitScript | StartGame | finish | {0}");
     isGameStarted = true;
     callAfter(1, Templates::unloadUnused);
     if (_sessionNumber <= lastEarlySession || TestDevice::DEV_BUILD())
         _times.writeTimes(_sessionNumber);
+}
+
+Routine InitScript::compileWindowsOneTapAway(Ref<SplashScreen> fading)
+{
+    co_await until([fading] { return !fading || fading->letsTapsThrough(); });
+    for (const QString& path : MainWin::templatesOneTapAway()) {
+        co_await nextFrame();
+        co_await until([] { return !Screen::isTouched(); });
+        Templates::preload(path);
+    }
 }
 
 void InitScript::tellOfMendedProgress(const std::set<QString>& lost, bool received)

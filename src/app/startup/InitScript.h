@@ -32,6 +32,9 @@ private:
     Routine StartGameWithMap();
     void firstStart();
     void finishStartUp();
+    /// Once the map takes taps, compiles what it opens, a template a frame and never under a finger, so that none
+    /// waits for it.
+    Routine compileWindowsOneTapAway(Ref<SplashScreen> fading);
     /// Tells the learner what the start mended of the progress file, or that it could not be read.
     void tellOfProgressRepair();
     /// A mark that must not stop the start-up when taking it fails.

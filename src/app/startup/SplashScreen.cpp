@@ -59,6 +59,7 @@ void SplashScreen::hideSplash()
     const auto fade = animate<AlphaAnimation>(this, node(), 0.6, 1, 0);
     fade->setStartDel([this] {
             node().setTakesInput(false);
+            _letsTapsThrough = true;
             Log::info("SplashScreen | the map takes taps");
         })
         .setEndDel([this] { destroy(); });

@@ -11,6 +11,8 @@ public:
     void setProgress(double t);
     /// Fades out, and is then destroyed.
     void hideSplash();
+    /// From the start of the fade, the map under it takes taps.
+    bool letsTapsThrough() const { return _letsTapsThrough; }
     void goToTop() { node().setAsLastSibling(); }
 
 private:
@@ -27,4 +29,5 @@ private:
     double currentProgress = 0;
     double targetProgres = 0;
     double animProgress = 0;
+    bool _letsTapsThrough = false;
 };

@@ -4,7 +4,8 @@
 
 class QPainter;
 
-/// An item that paints straight into the frame: smooth at any canvas scale, and without a texture of its own.
+/// An item that paints into the frame: smooth at any canvas scale. While only its place changes, it copies a picture of
+/// what it painted.
 class PainterItem : public QQuickItem {
     Q_OBJECT
 

@@ -243,3 +243,20 @@ bool Simulator::saveScreenshot(const QString& path)
 {
     return _parts->display.grabWindow().save(path);
 }
+
+Simulator::Screenshot Simulator::screenshot()
+{
+    const QImage image = _parts->display.grabWindow().convertToFormat(QImage::Format_RGB32);
+    Screenshot shot{.width = image.width(), .height = image.height(), .pixels = {}};
+    shot.pixels.reserve(std::size_t(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        shot.pixels.insert(shot.pixels.end(), row, row + image.width());
+    }
+    return shot;
+}
+
+QPointF Simulator::windowPixel(Vec2 position) const
+{
+    return _parts->display.toWindow(position);
+}

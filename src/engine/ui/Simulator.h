@@ -2,9 +2,11 @@
 
 #include "engine/ui/Node.h"
 
+#include <QPoint>
 #include <QSize>
 
 #include <memory>
+#include <vector>
 
 /// A phone without a screen, for tests and tools: the real window and its real event delivery, drawn only on demand,
 /// with Qt's own animations on the virtual clock. Positions are on the canvas, y up.
@@ -46,6 +48,19 @@ public:
     /// Draws what has changed, as a frame on a desktop would.
     void draw();
     bool saveScreenshot(const QString& path);
+
+    /// The whole screen drawn as it stands, in window pixels.
+    struct Screenshot {
+        int width = 0;
+        int height = 0;
+        /// 0xffRRGGBB, row by row from the top.
+        std::vector<quint32> pixels;
+
+        quint32 at(QPoint pixel) const { return pixels.at(std::size_t(pixel.y()) * width + pixel.x()); }
+    };
+    Screenshot screenshot();
+    /// Where a point of the canvas falls in window pixels.
+    QPointF windowPixel(Vec2 position) const;
 
 private:
     struct Parts;

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(SpecLessonsWin);
 void SpecLessonsWin::Awake()
 {
     for (int list = 1; list <= Quorvin::AppConfig::MagicNumber6; ++list) {
-        specLessonBtns.push_back(Templates::instantiate<SpecLessonElem>("Prefabs/elements/SpecLessonElem", rows));
+        specLessonBtns.push_back(Templates::instantiate<SpecLessonElem>(rowTemplate, rows));
         specLessonBtns.back()->node().setName("list" + QString::number(list));
     }
 }

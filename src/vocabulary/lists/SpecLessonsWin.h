@@ -7,6 +7,8 @@ class SpecLessonElem;
 /// The learner's six personal lists, and two ways to fill them.
 class SpecLessonsWin : public Window {
 public:
+    static constexpr auto rowTemplate = "Prefabs/elements/SpecLessonElem";
+
     void active() override;
     void addHardestClicked();
     void addTranslatorClicked();
