@@ -89,6 +89,7 @@ TEST(BackendDatabase, EveryWorkerFindsAReadingConnection)
     for (std::size_t read = 1; read < WorkerPool::mostThreads; ++read) {
         reads.push_back(std::async(std::launch::async, [&database, release] {
             return database.read([&] {
+                database.number("SELECT count(*) FROM server");
                 release.wait();
                 return 0;
             });
@@ -101,6 +102,43 @@ TEST(BackendDatabase, EveryWorkerFindsAReadingConnection)
     released.set_value();
     ASSERT_TRUE(isAnswered);
     EXPECT_EQ(cheap.get(), 1);
+}
+
+TEST(BackendDatabase, AReadThatMakesNoStatementTakesNoConnection)
+{
+    initSecrets();
+    const QTemporaryDir folder;
+    Database database(folder.filePath("server.db3").toStdString(), [] { return std::chrono::system_clock::now(); });
+    std::promise<void> released;
+    const std::shared_future<void> release = released.get_future().share();
+    std::atomic<int> reading = 0;
+    std::vector<std::future<int>> reads;
+    for (std::size_t read = 0; read < WorkerPool::mostThreads; ++read) {
+        reads.push_back(std::async(std::launch::async, [&database, &reading, release] {
+            return database.read([&] {
+                const int servers = *database.number("SELECT count(*) FROM server");
+                ++reading;
+                release.wait();
+                return servers;
+            });
+        }));
+    }
+    while (reading < int(WorkerPool::mostThreads))
+        std::this_thread::yield();
+    // Every connection is taken: a read that needs none goes on, and one that needs one waits for it.
+    auto constant = std::async(std::launch::async, [&database] { return database.read([] { return 7; }); });
+    auto counting = std::async(std::launch::async, [&database] {
+        return database.read([&database] { return *database.number("SELECT count(*) FROM server"); });
+    });
+    const bool isAnswered = constant.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    const bool countingWaited = counting.wait_for(std::chrono::milliseconds(100)) == std::future_status::timeout;
+    released.set_value();
+    ASSERT_TRUE(isAnswered);
+    EXPECT_EQ(constant.get(), 7);
+    EXPECT_TRUE(countingWaited);
+    EXPECT_EQ(counting.get(), 1);
+    for (auto& read : reads)
+        EXPECT_EQ(read.get(), 1);
 }
 
 TEST(BackendDatabase, ReadsBeyondTheOpenConnectionsWaitForOneGivenBack)

@@ -209,6 +209,7 @@ int keepLogShort(void*, sqlite3* connection, const char* name, int pages)
 } // namespace
 
 thread_local SQLite::Database* Database::_current = nullptr;
+thread_local Database::Reading* Database::_reading = nullptr;
 
 Database::Database(const std::filesystem::path& file, Clock clock)
     : _file(file), _clock(std::move(clock)), _folder(file.parent_path()), _connection(openFile(file))
@@ -247,7 +248,18 @@ std::int64_t Database::now() const
 
 SQLite::Database& Database::current()
 {
-    return _current ? *_current : _connection;
+    if (_current)
+        return *_current;
+    return _reading ? _reading->connection() : _connection;
+}
+
+SQLite::Database& Database::Reading::connection()
+{
+    if (!_reader) {
+        _reader.emplace(_database);
+        _snapshot.emplace(_reader->connection(), SQLite::TransactionBehavior::DEFERRED);
+    }
+    return _reader->connection();
 }
 
 Database::Reader::Reader(Database& database) : _database(database)

@@ -52,15 +52,14 @@ public:
         return result;
     }
 
-    /// Runs `work`, which only reads, on a connection that no writer holds up. Inside `transact` it reads there.
+    /// Runs `work`, which only reads, on a connection that no writer holds up, taken at its first statement: work
+    /// that makes none holds no connection. Inside `transact` it reads there.
     template <class Work>
     auto read(Work work)
     {
-        if (_current)
+        if (_current || _reading)
             return work();
-        const Reader reader(*this);
-        const Using using_(reader.connection());
-        SQLite::Transaction snapshot(reader.connection(), SQLite::TransactionBehavior::DEFERRED);
+        const Reading reading(*this);
         return work();
     }
 
@@ -126,6 +125,22 @@ private:
         std::unique_ptr<SQLite::Database> _connection;
     };
 
+    /// The reading connection and its snapshot of a `read`, taken when its first statement asks for them.
+    class Reading {
+    public:
+        explicit Reading(Database& database) : _database(database) { _reading = this; }
+        ~Reading() { _reading = nullptr; }
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+        SQLite::Database& connection();
+
+    private:
+        Database& _database;
+        std::optional<Reader> _reader;
+        /// Ended before the connection goes back.
+        std::optional<SQLite::Transaction> _snapshot;
+    };
+
     SQLite::Database& current();
     void createTables();
     void upgradeTables(int fromVersion);
@@ -146,6 +161,7 @@ private:
     }
 
     static thread_local SQLite::Database* _current;
+    static thread_local Reading* _reading;
 
     std::filesystem::path _file;
     Clock _clock;
