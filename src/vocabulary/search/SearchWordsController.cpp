@@ -8,27 +8,21 @@
 #include "storage/content/Localization.h"
 #include "storage/content/QuestionsConfig.h"
 
-#include <QElapsedTimer>
-
 namespace {
 
 constexpr size_t maxVariants = 7;
 constexpr size_t maxExact = 3;
-/// Of each frame, while the words are read: the reading ends within a second of the start, and no frame waits for it.
-constexpr qint64 readingMillisecondsPerFrame = 2;
+constexpr int rowsPerFrame = 16;
 
 template <class Row>
 Routine readRows(orm::Sequence<Row> rows, std::vector<std::unique_ptr<QuestionOneLangOnly>>* words)
 {
-    QElapsedTimer frame;
-    frame.start();
+    int count = 0;
     for (Row& row : rows) {
         row.question_txt = row.question_txt.toLower();
         words->push_back(std::make_unique<Row>(std::move(row)));
-        if (frame.hasExpired(readingMillisecondsPerFrame)) {
+        if (++count % rowsPerFrame == 0)
             co_await nextFrame();
-            frame.restart();
-        }
     }
 }
 
