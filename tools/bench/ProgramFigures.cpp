@@ -24,8 +24,9 @@ namespace {
 /// What the program logs when its first frame is on screen, and when the splash lets taps through to the map.
 constexpr auto firstFrameLine = "Desktop | first frame shown";
 constexpr auto mapTakesTapsLine = "SplashScreen | the map takes taps";
-/// Time for what the app does just after it has started, before it idles.
-constexpr double settleSeconds = 3;
+/// Time for what the app does just after it has started, before it idles: the longest is reading the words of the
+/// search index, the 3,000 in English and again in the learner's language, 16 a frame: about 6 s.
+constexpr double settleSeconds = 8;
 constexpr double startLimitSeconds = 30;
 
 QString readProcFile(qint64 pid, const char* name)
