@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QRect>
 
+#include <tuple>
+
 namespace {
 
 constexpr quint32 red = 0xffff0000;
@@ -26,10 +28,11 @@ protected:
     }
 
     /// A look that moves is kept; a look that stays is drawn afresh.
-    void moveABit()
+    void moveABit() { moveABit(holder); }
+    void moveABit(const Node& moving)
     {
         for (int frame = 0; frame < 2; ++frame) {
-            holder.setShift(holder.shift() + Vec2{0.6, -0.3});
+            moving.setShift(moving.shift() + Vec2{0.6, -0.3});
             app.step();
             app.simulator().draw();
         }
@@ -106,6 +109,56 @@ TEST_F(Pictures, AKeptPictureFollowsItsItemAndItsLook)
     holder.setOpacity(0.5);
     holder.setScale(1);
     EXPECT_EQ(app.simulator().screenshot().at(middle), halfSeen);
+}
+
+/// The pixels of the screen that differ from the background, as one rectangle, and how much they differ in all.
+struct Ink {
+    QRect area;
+    double amount = 0;
+};
+
+Ink inkWithin(const Simulator::Screenshot& shot, const QRect& around, quint32 background)
+{
+    Ink ink;
+    for (int y = std::max(0, around.top()); y <= std::min(shot.height - 1, around.bottom()); ++y) {
+        for (int x = std::max(0, around.left()); x <= std::min(shot.width - 1, around.right()); ++x) {
+            const quint32 pixel = shot.at({x, y});
+            double difference = 0;
+            for (const int shift : {0, 8, 16})
+                difference += std::abs(int((pixel >> shift) & 0xff) - int((background >> shift) & 0xff));
+            if (difference > 0) {
+                ink.area |= QRect(x, y, 1, 1);
+                ink.amount += difference;
+            }
+        }
+    }
+    return ink;
+}
+
+TEST_F(Pictures, EveryKindThatPaintsShowsTheSameKeptAsAfresh)
+{
+    const Node kinds = page.find("kinds");
+    for (const char* kind : {"Box", "Ring", "Figure", "Sprite", "TextItem"}) {
+        SCOPED_TRACE(kind);
+        const Node item = kinds.find(kind);
+        // Its rectangle in window pixels, with room for a drop, a stroke and antialiased edges.
+        const QPointF corner = app.simulator().windowPixel(item.worldPosition() - item.size() * 0.5);
+        const QPointF opposite = app.simulator().windowPixel(item.worldPosition() + item.size() * 0.5);
+        const QRect around = QRectF(corner, opposite).normalized().toAlignedRect().adjusted(-8, -8, 8, 8);
+        const quint32 background = app.simulator().screenshot().at(around.topLeft());
+
+        moveABit(kinds);
+        const Ink kept = inkWithin(app.simulator().screenshot(), around, background);
+        item.call("update");
+        const Ink afresh = inkWithin(app.simulator().screenshot(), around, background);
+        ASSERT_GT(afresh.amount, 0) << "nothing was painted";
+        for (const auto& [side, seen, wanted] : {std::tuple("left", kept.area.left(), afresh.area.left()),
+                                                 std::tuple("top", kept.area.top(), afresh.area.top()),
+                                                 std::tuple("right", kept.area.right(), afresh.area.right()),
+                                                 std::tuple("bottom", kept.area.bottom(), afresh.area.bottom())})
+            EXPECT_LE(std::abs(seen - wanted), 1) << side << ": kept at " << seen << ", afresh at " << wanted;
+        EXPECT_NEAR(kept.amount, afresh.amount, afresh.amount * 0.01);
+    }
 }
 
 } // namespace
